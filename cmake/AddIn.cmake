@@ -14,6 +14,8 @@ function(zam_add_in target)
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX .xll)
   target_link_libraries(${target} PRIVATE zam)
   if(WIN32)
-    target_link_options(${target} PRIVATE LINKER:--wrap=__main,--gc-sections $<$<CONFIG:Release>:-s>)
+    target_link_options(${target} PRIVATE
+      LINKER:--wrap=__main,--wrap=pthread_mutex_lock,--wrap=pthread_mutex_unlock # See dll_main.cpp.
+      LINKER:--gc-sections $<$<CONFIG:Release>:-s>)
   endif()
 endfunction()

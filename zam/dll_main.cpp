@@ -1,24 +1,62 @@
-// Loading the DLL. Built for Windows only. Nothing may call Excel during load or unload.
+// Loading the DLL, and keeping MinGW's runtime from ending the host's process. Built for Windows only.
+// Nothing may call Excel during load or unload.
+//
+// The linker (--wrap) sends each call of a function f to __wrap_f here, and __real_f is the original.
+#include <pthread.h>
 #include <windows.h>
 
+#include <cerrno>
+
 namespace {
+
 bool initialised = false;
+
+/// The runtime allocates for a thread's first exception, and aborts if it cannot. That must not be left until
+/// the exception that says that memory has run out.
+void prepare_for_exceptions() {
+    try {
+        throw 0;
+    } catch (int) {
+    }
 }
 
-// MinGW's start-up code runs the static initialisers from `__main`, and an exception that left one of them
-// would end the host's process. The linker (--wrap) routes that call through here, so the load fails instead.
-extern "C" void __real___main();
-extern "C" void __wrap___main() {
+/// The runtime's reserve for exceptions has a mutex that is allocated at first use, which is just when there
+/// is no memory, and it answers a failure to lock with another exception. With our one thread it can do
+/// without.
+int unless_out_of_memory(int error) {
+    return error == ENOMEM ? 0 : error;
+}
+
+}  // namespace
+
+extern "C" {
+
+void __real___main();
+int __real_pthread_mutex_lock(pthread_mutex_t* mutex);
+int __real_pthread_mutex_unlock(pthread_mutex_t* mutex);
+
+/// `__main` runs the static initialisers. If one throws, the load fails, and the host lives on.
+void __wrap___main() {
     try {
         __real___main();
+        prepare_for_exceptions();
         initialised = true;
     } catch (...) {
         // The C runtime destroys what has been built so far when DllMain refuses.
     }
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+int __wrap_pthread_mutex_lock(pthread_mutex_t* mutex) {
+    return unless_out_of_memory(__real_pthread_mutex_lock(mutex));
+}
+
+int __wrap_pthread_mutex_unlock(pthread_mutex_t* mutex) {
+    return unless_out_of_memory(__real_pthread_mutex_unlock(mutex));
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     DisableThreadLibraryCalls(instance);
     return initialised;
+}
 }

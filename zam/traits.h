@@ -1,6 +1,7 @@
 // Everything in which Excel's two value records differ.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -74,7 +75,7 @@ struct traits : detail::variant_traits<X> {
     static int Excel(int xlfn, X* result, int count, std::convertible_to<const X*> auto... arguments) {
         ensure_as(count <= static_cast<int>(limits<X>::maxargs), traits::count_check);
         // Excel does not write to its arguments; its C API just predates const.
-        std::array<X*, sizeof...(arguments) + 1> pointers{
+        std::array<X*, std::max(sizeof...(arguments), limits<X>::maxargs)> pointers{
             const_cast<X*>(static_cast<const X*>(arguments))...};
         return traits::Excelv(xlfn, result, count, pointers.data());
     }

@@ -1,0 +1,228 @@
+// Summary-statistics tasks.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "platform/mkl/kernels.h"
+#include "platform/mkl/vsl.h"
+
+using namespace mkl;
+
+namespace {
+
+using Mask = unsigned long long;
+
+constexpr Mask up_to_2r = VSL_SS_MEAN | VSL_SS_2R_MOM, up_to_3r = up_to_2r | VSL_SS_3R_MOM,
+               up_to_4r = up_to_3r | VSL_SS_4R_MOM;
+
+/// In the order of the statuses that report a missing array.
+constexpr struct Estimate {
+    int parameter;
+    Mask bit, built_on;
+} estimates[] = {
+    {VSL_SS_ED_MEAN, VSL_SS_MEAN, 0},
+    {VSL_SS_ED_2R_MOM, VSL_SS_2R_MOM, VSL_SS_MEAN},
+    {VSL_SS_ED_3R_MOM, VSL_SS_3R_MOM, up_to_2r},
+    {VSL_SS_ED_4R_MOM, VSL_SS_4R_MOM, up_to_3r},
+    {VSL_SS_ED_2C_MOM, VSL_SS_2C_MOM, up_to_2r},
+    {VSL_SS_ED_3C_MOM, VSL_SS_3C_MOM, up_to_3r},
+    {VSL_SS_ED_4C_MOM, VSL_SS_4C_MOM, up_to_4r},
+    {VSL_SS_ED_KURTOSIS, VSL_SS_KURTOSIS, up_to_4r | VSL_SS_2C_MOM | VSL_SS_4C_MOM},
+    {VSL_SS_ED_SKEWNESS, VSL_SS_SKEWNESS, up_to_3r | VSL_SS_2C_MOM | VSL_SS_3C_MOM},
+    {VSL_SS_ED_MIN, VSL_SS_MIN, 0},
+    {VSL_SS_ED_MAX, VSL_SS_MAX, 0},
+    {VSL_SS_ED_VARIATION, VSL_SS_VARIATION, up_to_2r | VSL_SS_2C_MOM},
+    {VSL_SS_ED_COV, VSL_SS_COV, VSL_SS_MEAN},
+    {VSL_SS_ED_COR, VSL_SS_COR, VSL_SS_MEAN},
+};
+
+/// Arrays by parameter; null where there is none.
+using Arrays = std::array<double*, VSL_SS_ED_COR + 1>;
+
+struct Task {
+    const int *p, *n, *storage;
+    const double* x;
+    Arrays arrays = {};
+
+    int check() const {
+        if (!p || !n || !storage || !x) return VSL_ERROR_NULL_PTR;
+        if (*p < 1) return VSL_SS_ERROR_BAD_DIMEN;
+        if (*n < 1) return VSL_SS_ERROR_BAD_OBSERV_N;
+        return *storage == VSL_SS_MATRIX_STORAGE_ROWS ? VSL_STATUS_OK : VSL_SS_ERROR_STORAGE_NOT_SUPPORTED;
+    }
+};
+
+/// What two passes over a variable give.
+struct Moments {
+    PowerSums raw, central;
+    double mean;
+    double residue;  ///< What the true mean exceeds `mean` by, where a double is too coarse for it.
+};
+
+/// The second pass sums deviations from the first one's mean. They ought to sum to 0, and what they do sum to
+/// corrects both that mean and the sums of their powers.
+Moments moments_of(const double* x, Index count, int order, const double* given_mean) {
+    const auto n = static_cast<double>(count);
+    const PowerSums raw = kernels()->power_sums(x, count, 0, order);
+    const double centre = given_mean ? *given_mean : raw[0] / n;
+    const PowerSums s = kernels()->power_sums(x, count, centre, order);
+
+    const double d = s[0] / n;
+    if (given_mean || !std::isfinite(d)) return {raw, s, centre, 0};
+
+    const PowerSums central = {0, std::max(s[1] - d * s[0], 0.0), s[2] - d * (3 * s[1] - 2 * d * s[0]),
+                               std::max(s[3] - d * (4 * s[2] - d * (6 * s[1] - 3 * d * s[0])), 0.0)};
+    const double mean = centre + d;
+    return {raw, central, mean, d - (mean - centre)};
+}
+
+/// One computation, which writes every array in `out`.
+class Computation {
+public:
+    Computation(const Task& task, const Arrays& out, bool mean_is_given)
+        : p_(*task.p), n_(*task.n), x_(task.x), out_(out), mean_is_given_(mean_is_given) {}
+
+    int run() {
+        double* matrix = out_[VSL_SS_ED_COR] ? out_[VSL_SS_ED_COR] : out_[VSL_SS_ED_COV];
+        if (matrix) {
+            spreads_.reset(new (std::nothrow) Spread[p_]);
+            if (!spreads_) return VSL_ERROR_MEM_FAILURE;
+        }
+
+        for (Index i = 0; i < p_; ++i) {
+            if (out_[VSL_SS_ED_MEAN]) write_moments(i);
+            if (out_[VSL_SS_ED_MIN] || out_[VSL_SS_ED_MAX]) write_range(i);
+        }
+
+        if (matrix) write_covariance(matrix);
+        if (out_[VSL_SS_ED_COR]) {
+            if (out_[VSL_SS_ED_COV]) std::copy_n(matrix, p_ * p_, out_[VSL_SS_ED_COV]);
+            turn_into_correlation(matrix);
+        }
+        return VSL_STATUS_OK;
+    }
+
+private:
+    struct Spread {
+        double variance, deviation, residue;
+    };
+
+    void put(int parameter, Index i, double value) const {
+        if (out_[parameter]) out_[parameter][i] = value;
+    }
+
+    void write_moments(Index i) {
+        const int order = out_[VSL_SS_ED_3R_MOM] ? 4 : 2;
+        const Moments m =
+            moments_of(x_ + i * n_, n_, order, mean_is_given_ ? out_[VSL_SS_ED_MEAN] + i : nullptr);
+        const auto n = static_cast<double>(n_);
+        const double variance = m.central[1] / (n - 1), deviation = std::sqrt(variance);
+
+        put(VSL_SS_ED_MEAN, i, m.mean);
+        put(VSL_SS_ED_2R_MOM, i, m.raw[1] / n);
+        put(VSL_SS_ED_3R_MOM, i, m.raw[2] / n);
+        put(VSL_SS_ED_4R_MOM, i, m.raw[3] / n);
+        put(VSL_SS_ED_2C_MOM, i, variance);
+        put(VSL_SS_ED_3C_MOM, i, m.central[2] / n);
+        put(VSL_SS_ED_4C_MOM, i, m.central[3] / n);
+        put(VSL_SS_ED_SKEWNESS, i, m.central[2] / n / variance / deviation);
+        put(VSL_SS_ED_KURTOSIS, i, m.central[3] / n / variance / variance - 3);
+        put(VSL_SS_ED_VARIATION, i, deviation / m.mean);
+        if (spreads_) spreads_[i] = {variance, deviation, m.residue};
+    }
+
+    void write_range(Index i) const {
+        const auto held = [&](int parameter) { return out_[parameter] ? out_[parameter][i] : 0; };
+        const Range range = kernels()->widen({held(VSL_SS_ED_MIN), held(VSL_SS_ED_MAX)}, x_ + i * n_, n_);
+        put(VSL_SS_ED_MIN, i, range.lowest);
+        put(VSL_SS_ED_MAX, i, range.highest);
+    }
+
+    /// Replaces each element below the diagonal, and its mirror image, by `f(i, j, element)`.
+    void update_pairs(double* matrix, auto f) const {
+        for (Index i = 0; i < p_; ++i) {
+            for (Index j = 0; j < i; ++j)
+                matrix[j * p_ + i] = matrix[i * p_ + j] = f(i, j, matrix[i * p_ + j]);
+        }
+    }
+
+    void write_covariance(double* matrix) const {
+        const Matrix data{x_, n_, 1};
+        std::fill_n(matrix, p_ * p_, 0.0);
+        kernels()->blocked_product(
+            {p_, p_, n_, 1, data, data.transposed(), matrix, p_, out_[VSL_SS_ED_MEAN]});
+
+        const auto n = static_cast<double>(n_);
+        update_pairs(matrix, [&](Index i, Index j, double products) {
+            return (products - n * spreads_[i].residue * spreads_[j].residue) / (n - 1);
+        });
+        for (Index i = 0; i < p_; ++i) matrix[i * p_ + i] = spreads_[i].variance;
+    }
+
+    void turn_into_correlation(double* matrix) const {
+        update_pairs(matrix, [&](Index i, Index j, double covariance) {
+            const double r = covariance / spreads_[i].deviation / spreads_[j].deviation;
+            return std::isfinite(r) ? std::clamp(r, -1.0, 1.0) : std::nan("");
+        });
+    }
+
+    Index p_, n_;
+    const double* x_;
+    const Arrays& out_;
+    bool mean_is_given_;
+    std::unique_ptr<Spread[]> spreads_;
+};
+
+}  // namespace
+
+int vsldSSNewTask(VSLSSTaskPtr* task, const int* p, const int* n, const int* storage, const double* x,
+                  const double* weights, const int* indices) {
+    if (!task) return VSL_ERROR_NULL_PTR;
+    *task = nullptr;
+    if (weights || indices) return VSL_ERROR_BADARGS;
+
+    const Task made{p, n, storage, x};
+    if (const int status = made.check(); status != VSL_STATUS_OK) return status;
+    *task = new (std::nothrow) Task(made);
+    return *task ? VSL_STATUS_OK : VSL_ERROR_MEM_FAILURE;
+}
+
+int vsldSSEditTask(VSLSSTaskPtr task, int parameter, const double* address) {
+    if (!task || !address) return VSL_ERROR_NULL_PTR;
+    if (std::ranges::count(estimates, parameter, &Estimate::parameter) == 0) return VSL_ERROR_BADARGS;
+
+    static_cast<Task*>(task)->arrays[parameter] = const_cast<double*>(address);
+    return VSL_STATUS_OK;
+}
+
+int vsldSSCompute(VSLSSTaskPtr handle, unsigned long long asked, int method) {
+    if (!handle) return VSL_ERROR_NULL_PTR;
+    const Task& task = *static_cast<Task*>(handle);
+    if (const int status = task.check(); status != VSL_STATUS_OK) return status;
+    if (method != VSL_SS_METHOD_FAST && method != VSL_SS_METHOD_1PASS &&
+        method != VSL_SS_METHOD_FAST_USER_MEAN) {
+        return VSL_SS_ERROR_METHOD_NOT_SUPPORTED;
+    }
+    if (asked >= 2 * VSL_SS_COR) return VSL_ERROR_BADARGS;
+
+    Mask needed = asked;
+    for (const Estimate& estimate : estimates) needed |= asked & estimate.bit ? estimate.built_on : 0;
+
+    Arrays out = {};
+    for (int missing = VSL_SS_ERROR_BAD_MEAN_ADDR; const Estimate& estimate : estimates) {
+        if (needed & estimate.bit) {
+            out[estimate.parameter] = task.arrays[estimate.parameter];
+            if (!out[estimate.parameter]) return missing;
+        }
+        --missing;
+    }
+    return Computation(task, out, method == VSL_SS_METHOD_FAST_USER_MEAN).run();
+}
+
+int vslSSDeleteTask(VSLSSTaskPtr* task) {
+    if (!task || !*task) return VSL_ERROR_NULL_PTR;
+    delete static_cast<Task*>(std::exchange(*task, nullptr));
+    return VSL_STATUS_OK;
+}

@@ -1,0 +1,54 @@
+// The program's own allocation functions come before those of any library. These pass on to
+// AddressSanitizer's, which so goes on checking every block, and how it is freed.
+#include <dlfcn.h>
+
+#include <new>
+
+#include "tests/support/allocations.h"
+
+extern "C" void* __interceptor_malloc(std::size_t size);
+extern "C" void* __interceptor_realloc(void* block, std::size_t size);
+
+namespace {
+
+// The loader allocates before the sanitizer is ready, and no checked code may run until then.
+bool is_watching = false;
+
+template <class... Tag>
+void* next_new(const char* mangled_name, std::size_t size, const Tag&... tag) {
+    static const auto next =
+        reinterpret_cast<void* (*)(std::size_t, const Tag&...)>(dlsym(RTLD_NEXT, mangled_name));
+    return next(size, tag...);
+}
+
+}  // namespace
+
+extern "C" [[gnu::no_sanitize_address]] void* malloc(std::size_t size) noexcept {
+    return is_watching && AllocationWatch::next_fails() ? nullptr : __interceptor_malloc(size);
+}
+
+extern "C" [[gnu::no_sanitize_address]] void* realloc(void* block, std::size_t size) noexcept {
+    return is_watching && AllocationWatch::next_fails() ? nullptr : __interceptor_realloc(block, size);
+}
+
+void* operator new(std::size_t size) {
+    if (AllocationWatch::next_fails()) throw std::bad_alloc();
+    return next_new("_Znwm", size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+    return AllocationWatch::next_fails() ? nullptr : next_new("_ZnwmRKSt9nothrow_t", size, tag);
+}
+
+const bool AllocationWatch::sees_the_c_runtime = false;
+
+AllocationWatch::AllocationWatch(const host::Excel& excel, int first, int last)
+    : excel_(excel), first_(first), last_(last) {
+    current_ = this;
+    is_watching = true;
+}
+
+AllocationWatch::~AllocationWatch() {
+    is_watching = false;
+    current_ = nullptr;
+}
