@@ -6,8 +6,8 @@
 
 namespace {
 
-/// GoogleTest repeats each failure with OutputDebugString, whose Windows exception Wine does not survive
-/// under QEMU. That would hide every test after the first to fail.
+/// GoogleTest repeats each failure with OutputDebugString. Under Wine with QEMU a test program crashes right
+/// after that call, even with no add-in loaded, which would hide every test after the first to fail.
 const struct NoDebugOutput {
     static void WINAPI ignore(const char*) {}
     NoDebugOutput() {

@@ -25,9 +25,6 @@ Index origin(Index n, Index increment) {
 }
 
 void scale_result(const Product& p, double beta) {
-    if (beta == 1) return;
-    if (beta == 0 && p.ldc == p.n) return void(std::fill_n(p.c, p.m * p.n, 0.0));
-
     for (Index i = 0; i < p.m; ++i) {
         double* row = p.c + i * p.ldc;
         for (Index j = 0; j < p.n; ++j) row[j] = beta == 0 ? 0 : beta * row[j];
@@ -39,15 +36,18 @@ void plain_product(const Product& p) {
         for (Index j = 0; j < p.n; ++j) {
             double sum = 0;
             for (Index l = 0; l < p.k; ++l) sum += p.a(i, l) * p.b(l, j);
-            p.c[i * p.ldc + j] += p.alpha * sum;
+            double& c = p.c[i * p.ldc + j];
+            c = (p.overwrites ? 0 : c) + p.alpha * sum;
         }
     }
 }
 
 /// c = alpha a b + beta c. Only a product that is large every way pays for packing.
-void multiply(const Product& p, double beta) {
-    scale_result(p, beta);
-    if (p.m == 0 || p.n == 0 || p.k == 0 || p.alpha == 0) return;
+void multiply(Product p, double beta) {
+    const bool adds_nothing = p.m == 0 || p.n == 0 || p.k == 0 || p.alpha == 0;
+    p.overwrites = beta == 0 && !adds_nothing;
+    if (beta != 1 && !p.overwrites) scale_result(p, beta);
+    if (adds_nothing) return;
 
     constexpr Index thin = 4;
     if (p.n <= thin && p.k <= thin) {

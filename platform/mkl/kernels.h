@@ -27,6 +27,8 @@ struct Product {
     Matrix a, b;
     double* c;
     Index ldc;
+    /// Whether c counts as 0, and is written without being read.
+    bool overwrites = false;
     /// For the blocked kernel only: if given, centres[i] is first taken from row i of a and column i of b.
     const double* centres = nullptr;
 };

@@ -150,9 +150,8 @@ private:
 
     void write_covariance(double* matrix) const {
         const Matrix data{x_, n_, 1};
-        std::fill_n(matrix, p_ * p_, 0.0);
         kernels()->blocked_product(
-            {p_, p_, n_, 1, data, data.transposed(), matrix, p_, out_[VSL_SS_ED_MEAN]});
+            {p_, p_, n_, 1, data, data.transposed(), matrix, p_, /*overwrites=*/true, out_[VSL_SS_ED_MEAN]});
 
         const auto n = static_cast<double>(n_);
         update_pairs(matrix, [&](Index i, Index j, double products) {

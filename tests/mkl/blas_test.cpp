@@ -62,6 +62,15 @@ TEST_P(Blas, ProductsInEveryLayoutStayWithinTheirRoundingError) {
     }
 }
 
+TEST_P(Blas, AProductThatAddsNothingStillClearsTheResult) {
+    const double a[] = {1, 2};
+    for (const auto& [k, alpha] : {std::pair{0, 1.0}, {1, 0.0}}) {
+        double c[] = {NAN, NAN};
+        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, 1, 2, k, alpha, a, 1, a, 2, 0, c, 2);
+        EXPECT_THAT(c, testing::Each(0)) << k;
+    }
+}
+
 TEST_P(Blas, AnInfinityStaysInItsOwnRowAndOutOfTheNextProduct) {
     for (const int n : {16, 9}) {
         const auto a = numbers(n * n), c = numbers(n * n), b = numbers(n * n);

@@ -56,7 +56,7 @@ struct BlasKernels {
                     pack_a(p, i, rows, l, depth);
                     for (Index t = 0; t < width; t += lanes) {
                         add_tile(scratch.b + t * depth, depth, p.alpha, p.c + i * p.ldc + j + t, p.ldc, rows,
-                                 std::min(lanes, width - t));
+                                 std::min(lanes, width - t), p.overwrites && l == 0);
                     }
                 }
             }
@@ -80,7 +80,7 @@ private:
             double total = Isa::sum(sums[i]);
             for (Index l = 0; l < head; ++l) total += a[i * step + l] * x[l];
             for (Index l = tail; l < p.k; ++l) total += a[i * step + l] * x[l];
-            p.c[(first + i) * p.ldc] += p.alpha * total;
+            add_to(p.c[(first + i) * p.ldc], p.alpha * total, p.overwrites);
         }
     }
 
@@ -91,6 +91,7 @@ private:
         double* c = p.c + i * p.ldc;
         const Index step = p.b.row_step, n = p.n;
         const double alpha = p.alpha;
+        const bool overwrite = p.overwrites && first == 0;
 
         double factors[rows];
 #pragma GCC unroll 8
@@ -101,12 +102,12 @@ private:
             Doubles sum = factors[0] * Isa::load(b + j);
 #pragma GCC unroll 8
             for (Index l = 1; l < rows; ++l) sum += factors[l] * Isa::load(b + l * step + j);
-            Isa::store(c + j, Isa::load(c + j) + alpha * sum);
+            add_to(c + j, alpha * sum, overwrite);
         }
         for (; j < n; ++j) {
             double sum = 0;
             for (Index l = 0; l < rows; ++l) sum += factors[l] * b[l * step + j];
-            c[j] += alpha * sum;
+            add_to(c[j], alpha * sum, overwrite);
         }
     }
 
@@ -150,7 +151,7 @@ private:
     }
 
     [[gnu::noinline]] static void add_tile(const double* b, Index depth, double alpha, double* c, Index ldc,
-                                           Index rows, Index columns) {
+                                           Index rows, Index columns, bool overwrite) {
         Doubles sums[tile_rows] = {};
 #pragma GCC unroll 2
         for (const double *a = scratch.a, *end = a + depth; a < end; ++a, b += lanes) {
@@ -161,13 +162,17 @@ private:
 
 #pragma GCC unroll 8
         for (Index i = 0; i < tile_rows; ++i) {
-            if (i < rows) add_to(c + i * ldc, alpha, sums[i], columns);
+            if (i < rows) add_to(c + i * ldc, alpha * sums[i], overwrite, columns);
         }
     }
 
-    static void add_to(double* c, double alpha, Doubles sums, Index columns) {
-        if (columns == lanes) return Isa::store(c, Isa::load(c) + alpha * sums);
-        for (Index j = 0; j < columns; ++j) c[j] += alpha * sums[j];
+    static void add_to(double& c, double term, bool overwrite) {
+        c = (overwrite ? 0 : c) + term;
+    }
+
+    static void add_to(double* c, Doubles terms, bool overwrite, Index columns = lanes) {
+        if (columns == lanes) return Isa::store(c, (overwrite ? Doubles{} : Isa::load(c)) + terms);
+        for (Index j = 0; j < columns; ++j) add_to(c[j], terms[j], overwrite);
     }
 };
 
