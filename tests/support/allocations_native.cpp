@@ -15,10 +15,8 @@ namespace {
 bool is_watching = false;
 
 template <class... Tag>
-void* next_new(const char* mangled_name, std::size_t size, const Tag&... tag) {
-    static const auto next =
-        reinterpret_cast<void* (*)(std::size_t, const Tag&...)>(dlsym(RTLD_NEXT, mangled_name));
-    return next(size, tag...);
+auto next_new(const char* mangled_name) {
+    return reinterpret_cast<void* (*)(std::size_t, Tag...)>(dlsym(RTLD_NEXT, mangled_name));
 }
 
 }  // namespace
@@ -32,12 +30,18 @@ extern "C" [[gnu::no_sanitize_address]] void* realloc(void* block, std::size_t s
 }
 
 void* operator new(std::size_t size) {
-    if (AllocationWatch::next_fails()) throw std::bad_alloc();
-    return next_new("_Znwm", size);
+    static const auto next = next_new("_Znwm");
+    return AllocationWatch::next_fails() ? throw std::bad_alloc() : next(size);
 }
 
 void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
-    return AllocationWatch::next_fails() ? nullptr : next_new("_ZnwmRKSt9nothrow_t", size, tag);
+    static const auto next = next_new<const std::nothrow_t&>("_ZnwmRKSt9nothrow_t");
+    return AllocationWatch::next_fails() ? nullptr : next(size, tag);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    static const auto next = next_new<const std::nothrow_t&>("_ZnamRKSt9nothrow_t");
+    return AllocationWatch::next_fails() ? nullptr : next(size, tag);
 }
 
 const bool AllocationWatch::sees_the_c_runtime = false;
