@@ -25,6 +25,8 @@ Index origin(Index n, Index increment) {
 }
 
 void scale_result(const Product& p, double beta) {
+    if (beta == 1) return;
+
     for (Index i = 0; i < p.m; ++i) {
         double* row = p.c + i * p.ldc;
         for (Index j = 0; j < p.n; ++j) row[j] = beta == 0 ? 0 : beta * row[j];
@@ -36,18 +38,17 @@ void plain_product(const Product& p) {
         for (Index j = 0; j < p.n; ++j) {
             double sum = 0;
             for (Index l = 0; l < p.k; ++l) sum += p.a(i, l) * p.b(l, j);
-            double& c = p.c[i * p.ldc + j];
-            c = (p.overwrites ? 0 : c) + p.alpha * sum;
+            add_to(p.c[i * p.ldc + j], p.alpha * sum, p.overwrites);
         }
     }
 }
 
 /// c = alpha a b + beta c. Only a product that is large every way pays for packing.
 void multiply(Product p, double beta) {
-    const bool adds_nothing = p.m == 0 || p.n == 0 || p.k == 0 || p.alpha == 0;
-    p.overwrites = beta == 0 && !adds_nothing;
-    if (beta != 1 && !p.overwrites) scale_result(p, beta);
-    if (adds_nothing) return;
+    if (p.m == 0 || p.n == 0 || p.k == 0 || p.alpha == 0) return scale_result(p, beta);
+
+    p.overwrites = beta == 0;
+    if (!p.overwrites) scale_result(p, beta);
 
     constexpr Index thin = 4;
     if (p.n <= thin && p.k <= thin) {

@@ -33,6 +33,11 @@ struct Product {
     const double* centres = nullptr;
 };
 
+/// c += term, or c = term without reading it.
+inline void add_to(double& c, double term, bool overwrite) {
+    c = (overwrite ? 0 : c) + term;
+}
+
 /// The blocked kernel works on this much of b at a time, and on one tile's rows of a.
 struct alignas(64) Scratch {
     static constexpr Index depth = 384, width = 192, most_rows = 8;

@@ -102,7 +102,7 @@ private:
             Doubles sum = factors[0] * Isa::load(b + j);
 #pragma GCC unroll 8
             for (Index l = 1; l < rows; ++l) sum += factors[l] * Isa::load(b + l * step + j);
-            add_to(c + j, alpha * sum, overwrite);
+            add_lanes_to(c + j, alpha * sum, overwrite);
         }
         for (; j < n; ++j) {
             double sum = 0;
@@ -162,15 +162,11 @@ private:
 
 #pragma GCC unroll 8
         for (Index i = 0; i < tile_rows; ++i) {
-            if (i < rows) add_to(c + i * ldc, alpha * sums[i], overwrite, columns);
+            if (i < rows) add_lanes_to(c + i * ldc, alpha * sums[i], overwrite, columns);
         }
     }
 
-    static void add_to(double& c, double term, bool overwrite) {
-        c = (overwrite ? 0 : c) + term;
-    }
-
-    static void add_to(double* c, Doubles terms, bool overwrite, Index columns = lanes) {
+    static void add_lanes_to(double* c, Doubles terms, bool overwrite, Index columns = lanes) {
         if (columns == lanes) return Isa::store(c, (overwrite ? Doubles{} : Isa::load(c)) + terms);
         for (Index j = 0; j < columns; ++j) add_to(c[j], terms[j], overwrite);
     }
