@@ -15,7 +15,8 @@ function(zam_add_in target)
   target_link_libraries(${target} PRIVATE zam)
   if(WIN32)
     target_link_options(${target} PRIVATE
-      LINKER:--wrap=__main,--wrap=pthread_mutex_lock,--wrap=pthread_mutex_unlock # See dll_main.cpp.
+      # See dll_main.cpp.
+      LINKER:--wrap=__main,--wrap=pthread_mutex_lock,--wrap=pthread_mutex_unlock,--wrap=_imp__GetModuleHandleA@4
       LINKER:--gc-sections $<$<CONFIG:Release>:-s>)
   endif()
 endfunction()

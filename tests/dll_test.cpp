@@ -95,6 +95,23 @@ TEST_F(Dll, AFailingInitialiserFailsTheLoadAndTheHostLivesOn) {
     open(TESVEL_XLL);
 }
 
+TEST_F(Dll, ThrowsAndCatchesBesideMinGwsSharedRuntime) {
+    // In this order, because the runtime never unloads.
+    for (const bool ours_first : {true, false}) {
+        SCOPED_TRACE(ours_first ? "loaded before the runtime" : "loaded after the runtime");
+        if (ours_first) open(TESVEL_XLL);
+        ASSERT_TRUE(host::loader::load(SHARED_RUNTIME "/libwinpthread-1.dll"));
+        ASSERT_TRUE(host::loader::load(SHARED_RUNTIME "/libgcc_s_dw2-1.dll"));
+        if (!ours_first) open(TESVEL_XLL);
+
+        EXPECT_EQ(evaluate("BLAS.GEMM({1,2}, 3)"), Value(xlerrNum));
+        EXPECT_THAT(alerts(), ElementsAre(Ensures("zam_blas_gemm", "k == b->rows")));
+
+        excel.unload();
+        EXPECT_FALSE(GetModuleHandleA("tesvel.xll"));
+    }
+}
+
 TEST_F(Dll, TheSettingsKeyIsVolatileAndHasBothValues) {
     open(TESVEL_XLL);
     const Reg::CreateKey<char> key(HKEY_CURRENT_USER, "Software\\Vorn\\zam", KEY_ALL_ACCESS);

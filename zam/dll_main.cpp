@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +28,19 @@ int unless_out_of_memory(int error) {
     return error == ENOMEM ? 0 : error;
 }
 
+using GetModule = HMODULE WINAPI(const char* name);
+
 }  // namespace
+
+// These two are slots of the import table rather than functions.
+extern GetModule* real_get_module asm("___real__imp__GetModuleHandleA@4");
+extern GetModule* wrapped_get_module asm("___wrap__imp__GetModuleHandleA@4");
+
+/// If another add-in has brought MinGW's shared runtime into the process, the start-up code registers our
+/// unwind tables there. Our own unwinder would find none, and abort at the first throw. So we never see it.
+constinit GetModule* wrapped_get_module = [](const char* name) WINAPI {
+    return name && std::string_view(name) == "libgcc_s_dw2-1.dll" ? nullptr : real_get_module(name);
+};
 
 extern "C" {
 
