@@ -62,6 +62,23 @@ void check_result(const XExcelValue<X>& result) {
         check_xlret(xlretFailed);
 }
 
+/// Adds a piece to a formula. For a text that is too long, CONCATENATE gives a part of it or #VALUE!, and
+/// reports success.
+template <class X>
+void extend(XOPER<X>& formula, const std::type_identity_t<XOPER<X>>& piece) {
+    if (type(piece) == xltypeStr &&
+        characters(formula).size() + characters(piece).size() > limits<X>::maxchars)
+        throw std::runtime_error("ZAM.PASTE: the formula is too long");
+    formula &= piece;
+    ensure(formula.xltype == xltypeStr);
+}
+
+OPER enclosed(OPER opening, const OPER& inside) {
+    extend(opening, inside);
+    extend(opening, ")");
+    return opening;
+}
+
 template <class X>
 void select(const X& reference) {
     check_result(Excel<X>(xlcSelect, reference));
@@ -108,15 +125,15 @@ void paste_function(const XArgs<X>& record) {
     const auto start = Excel<X>(xlfActiveCell);
 
     XOPER<X> call = one_char<X>('=');
-    call &= record[arg::function_text];
-    call &= one_char<X>('(');
+    extend(call, record[arg::function_text]);
+    extend(call, one_char<X>('('));
     for (std::uint16_t i = 1; i < record.ArgCount(); ++i) {
         select<X>(one_row_down<X>);
-        XOPER<X> ref = paste_argument<X>(start, Excel<X>(xlfActiveCell), record.Arg(i).default_value);
-        if (i > 1) call &= text<X>(", ");
-        call &= std::move(ref);
+        const XOPER<X> ref = paste_argument<X>(start, Excel<X>(xlfActiveCell), record.Arg(i).default_value);
+        if (i > 1) extend(call, text<X>(", "));
+        extend(call, ref);
     }
-    call &= one_char<X>(')');
+    extend(call, one_char<X>(')'));
 
     select<X>(start);
     Excel<X>(xlcFormula, call);
@@ -149,8 +166,8 @@ OPER create_argument(const OPER& prefix, const ArgDesc& argument) {
     const OPER& value = argument.default_value;
     if (starts_with(value, '=') && size(Excel(xlfEvaluate, value)) > 1) {
         const auto formula = characters(value).substr(1);
-        Excel(xlcFormula, Excel(xlfConcatenate, "=RANGE.SET(", OPER(formula.data(), formula.size()), ")"));
-        ref = Excel(xlfConcatenate, "RANGE.GET(", ref, ")");
+        Excel(xlcFormula, enclosed("=RANGE.SET(", {formula.data(), formula.size()}));
+        ref = enclosed("RANGE.GET(", ref);
     } else {
         Excel(xlcFormula, value);
     }
@@ -162,13 +179,15 @@ OPER create_argument(const OPER& prefix, const ArgDesc& argument) {
 
 /// Writes the block of arguments below `label`, the active cell, and the call to its right.
 void create_block(const XLOPER& label, const OPER& prefix, const Args& record) {
-    OPER call = Excel(xlfConcatenate, "=", record[arg::function_text], "(");
+    OPER call = "=";
+    extend(call, record[arg::function_text]);
+    extend(call, "(");
     for (std::uint16_t i = 1; i < record.ArgCount(); ++i) {
-        OPER ref = create_argument(prefix, record.Arg(i));
-        if (i > 1) call &= ", ";
-        call &= std::move(ref);
+        const OPER ref = create_argument(prefix, record.Arg(i));
+        if (i > 1) extend(call, ", ");
+        extend(call, ref);
     }
-    call &= ")";
+    extend(call, ")");
 
     // The block ends a row below the last argument. If that is off the sheet, fail while the old call stands.
     const ExcelValue block = Excel(xlfOffset, label, 0, 0, record.ArgCount() + 1, 2);

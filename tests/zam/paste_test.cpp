@@ -109,6 +109,40 @@ TEST_F(Paste, AFailureIsReportedAndLeavesTheOldFormula) {
     }
 }
 
+TEST_F(Paste, ACallThatOutgrowsATextIsAFailure) {
+    open(TESVEL_XLL);
+    const auto create = [this](std::size_t letters) {
+        return press("^+C", "A1 = \"" + std::string(letters, 'x') + "\"\n B1 = VD.RngGaussian(0, 1)");
+    };
+    const auto too_long = ElementsAre("Error: ZAM.PASTE: the formula is too long");
+
+    for (const bool cuts : {true, false}) {
+        SCOPED_TRACE(cuts ? "CONCATENATE cuts a long text" : "CONCATENATE answers #VALUE!");
+        excel.intercept = [=](int xlfn, std::span<const Value> pieces) -> std::optional<host::Reply> {
+            std::string text;
+            for (const Value& piece : pieces) text += host::to_text(piece);
+            if (cuts || xlfn != xlfConcatenate || text.size() <= 255) return {};
+            return host::Reply{xlretSuccess, xlerrValue};
+        };
+        EXPECT_EQ(create(39), 1);
+        EXPECT_THAT(formula("B1"), testing::EndsWith("x._Stdev)"));
+        EXPECT_EQ(create(40), 0);
+        EXPECT_THAT(alerts(), too_long);
+        EXPECT_EQ(formula("B1"), "=VD.RngGaussian(0, 1)");
+    }
+
+    // "=BLAS.ASUM(", two references, ", " and ")" make 256 characters.
+    answer(xlfRelref, {xlretSuccess, std::string(121, 'x')});
+    EXPECT_EQ(press("^+B", "A1 = BLAS.ASUM"), 0);
+    EXPECT_THAT(alerts(), too_long);
+    EXPECT_EQ(formula("A1"), "=BLAS.ASUM");
+
+    answer(xlfRelref, {xlretSuccess, xlerrRef});
+    EXPECT_EQ(press("^+B", "A1 = BLAS.ASUM"), 0);
+    EXPECT_THAT(alerts(), ElementsAre(HasSubstr("formula.xltype == xltypeStr")));
+    EXPECT_EQ(formula("A1"), "=BLAS.ASUM");
+}
+
 TEST_F(Paste, TheScreenStaysStillWhileTheSheetChanges) {
     excel.intercept = [this](int xlfn, auto) {
         EXPECT_FALSE((xlfn == xlcSelect || xlfn == xlcFormula) && excel.screen_updating);
