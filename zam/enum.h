@@ -1,6 +1,7 @@
 // The store of named enumerations behind the worksheet function ENUM.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -43,9 +44,10 @@ private:
 template <class X>
 class XEnum {
 public:
-    /// The enumerations, under their lower-cased names.
-    static std::map<XOPER<X>, XName<X>>& Map() {
-        static std::map<XOPER<X>, XName<X>> enumerations;
+    /// The enumerations, under their lower-cased names. The order ignores case, so any value can be looked up
+    /// as it is: Excel can pass a range that is too large to copy.
+    static auto& Map() {
+        static std::map<XOPER<X>, XName<X>, std::less<>> enumerations;
         return enumerations;
     }
 
@@ -53,20 +55,20 @@ public:
     static XName<X>& Define(XOPER<X> name) { return Map()[lowercase(name)]; }
 
     /// The value of the item `key`. A number is its own value.
-    static XOPER<X> Value(XOPER<X> name, const XOPER<X>& key) {
+    static XOPER<X> Value(const X& name, const X& key) {
         if (key.xltype == xltypeNum) return key;
         ensure(key.xltype == xltypeStr);
 
         const auto& em = Map();
-        const auto i = em.find(lowercase(name));
+        const auto i = em.find(name);
         ensure(i != em.end());
         return index(i->second[to_string(key)], 1);
     }
 
     /// All entries of an enumeration, one below the other.
-    static XOPER<X> Value(XOPER<X> name) {
+    static XOPER<X> Value(const X& name) {
         const auto& em = Map();
-        const auto i = em.find(lowercase(name));
+        const auto i = em.find(name);
         ensure(i != em.end());
 
         XOPER<X> table;

@@ -12,6 +12,7 @@ TEST_F(Enum, FindsItemsByNameOrAbbreviation) {
         {R"(ENUM("Colour", "Black 2"))", "2"},
         {R"(ENUM("Colour", "two words"))", R"("text")"},
         {R"(ENUM("no such name", 3.5))", "3.5"},
+        {"ENUM(A1:IV255, 3)", "3"},
         {R"(ENUM("Colour"))", R"({"Blue 2",2; "Dark Red",1; "two words","text"})"},
         {"ENUM()", R"({"colour"; "size"})"},
     };
@@ -23,8 +24,10 @@ TEST_F(Enum, AFailureGivesNotAvailable) {
     const char* cases[][3] = {
         {R"(ENUM("Colour", TRUE))", "zam::XEnum<struct xloper>::Value", "key.xltype == xltypeStr"},
         {R"(ENUM("Colour", A1))", "zam::XEnum<struct xloper>::Value", "key.xltype == xltypeStr"},
+        {R"(ENUM("Colour", A1:IV255))", "zam::XEnum<struct xloper>::Value", "key.xltype == xltypeStr"},
         {R"(ENUM("Shape", "Large"))", "zam::XEnum<struct xloper>::Value", "i != em.end()"},
         {"ENUM({1,2})", "zam::XEnum<struct xloper>::Value", "i != em.end()"},
+        {"ENUM(A1:IV255)", "zam::XEnum<struct xloper>::Value", "i != em.end()"},
         {R"(ENUM("Size", "large"))", "zam::XName<struct xloper>::operator []", "i != map_.end()"},
     };
     for (const auto& [formula, function, condition] : cases) {
