@@ -1,5 +1,5 @@
 // The inner loops, built once for each instruction set. They check nothing, and need doubles aligned to 8
-// only.
+// only. None looks at an address: the same input must give the same bits wherever it lies.
 #pragma once
 
 #include <array>
@@ -63,6 +63,11 @@ struct Twister {
 /// Element k is the sum of the (k + 1)-th powers.
 using PowerSums = std::array<double, 4>;
 
+/// A sum to twice the precision of a double: `rounded` is the nearest one, and `rest` what that leaves out.
+struct LongSum {
+    double rounded, rest;
+};
+
 struct Range {
     double lowest, highest;
 };
@@ -89,8 +94,10 @@ struct Kernels {
     void (*box_muller)(const double* u, double* r, Index n, double mean, double sigma);
     static constexpr Index variates_at_once = 16;
 
-    /// Of x - centre, up to at least the power `order`.
-    PowerSums (*power_sums)(const double* x, Index n, double centre, int order);
+    /// Of x * scale, where `scale` is a power of two.
+    LongSum (*long_sum)(const double* x, Index n, double scale);
+    /// Of x * scale - centre.
+    PowerSums (*power_sums)(const double* x, Index n, double scale, double centre);
     Range (*widen)(Range range, const double* x, Index n);
 };
 

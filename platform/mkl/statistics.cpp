@@ -1,5 +1,6 @@
 // Summary-statistics tasks.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -54,28 +55,48 @@ struct Task {
     }
 };
 
-/// What two passes over a variable give.
+/// `x` with only the first `count` of the 52 bits of its fraction.
+double leading_bits(double x, int count) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~0ull << (52 - count));
+}
+
+/// A power of two of the size of the largest value. In that unit no sum of powers overflows or underflows,
+/// and the change of unit costs no digit.
+double unit_of(const double* x, Index count) {
+    const Range range = kernels()->widen({0, 0}, x, count);
+    return std::clamp(leading_bits(std::max(-range.lowest, range.highest), 0), 0x1p-1022, 0x1p1022);
+}
+
+/// By long division, so that the mean of equal values is that value. The first quotient is short enough for
+/// its product with any count to be exact.
+double quotient(LongSum sum, double n) {
+    if (sum.rest == 0) return sum.rounded / n;
+    const double first = leading_bits(sum.rounded / n, 20);
+    return first + (sum.rounded - first * n + sum.rest) / n;
+}
+
+/// What the passes over a variable give, all measured in `unit`.
 struct Moments {
+    double unit;
     PowerSums raw, central;
     double mean;
     double residue;  ///< What the true mean exceeds `mean` by, where a double is too coarse for it.
 };
 
-/// The second pass sums deviations from the first one's mean. They ought to sum to 0, and what they do sum to
-/// corrects both that mean and the sums of their powers.
-Moments moments_of(const double* x, Index count, int order, const double* given_mean) {
+/// The deviations from the mean ought to sum to 0, and what they do sum to corrects the sums of their powers.
+Moments moments_of(const double* x, Index count, const double* given_mean) {
     const auto n = static_cast<double>(count);
-    const PowerSums raw = kernels()->power_sums(x, count, 0, order);
-    const double centre = given_mean ? *given_mean : raw[0] / n;
-    const PowerSums s = kernels()->power_sums(x, count, centre, order);
+    const double unit = unit_of(x, count), scale = 1 / unit;
+    const double mean = given_mean ? *given_mean * scale : quotient(kernels()->long_sum(x, count, scale), n);
+    const PowerSums raw = kernels()->power_sums(x, count, scale, 0);
+    const PowerSums s = kernels()->power_sums(x, count, scale, mean);
 
     const double d = s[0] / n;
-    if (given_mean || !std::isfinite(d)) return {raw, s, centre, 0};
+    if (given_mean || !std::isfinite(d)) return {unit, raw, s, mean, 0};
 
     const PowerSums central = {0, std::max(s[1] - d * s[0], 0.0), s[2] - d * (3 * s[1] - 2 * d * s[0]),
                                std::max(s[3] - d * (4 * s[2] - d * (6 * s[1] - 3 * d * s[0])), 0.0)};
-    const double mean = centre + d;
-    return {raw, central, mean, d - (mean - centre)};
+    return {unit, raw, central, mean, d};
 }
 
 /// One computation, which writes every array in `out`.
@@ -114,23 +135,23 @@ private:
     }
 
     void write_moments(Index i) {
-        const int order = out_[VSL_SS_ED_3R_MOM] ? 4 : 2;
-        const Moments m =
-            moments_of(x_ + i * n_, n_, order, mean_is_given_ ? out_[VSL_SS_ED_MEAN] + i : nullptr);
+        const Moments m = moments_of(x_ + i * n_, n_, mean_is_given_ ? out_[VSL_SS_ED_MEAN] + i : nullptr);
         const auto n = static_cast<double>(n_);
         const double variance = m.central[1] / (n - 1), deviation = std::sqrt(variance);
 
-        put(VSL_SS_ED_MEAN, i, m.mean);
-        put(VSL_SS_ED_2R_MOM, i, m.raw[1] / n);
-        put(VSL_SS_ED_3R_MOM, i, m.raw[2] / n);
-        put(VSL_SS_ED_4R_MOM, i, m.raw[3] / n);
-        put(VSL_SS_ED_2C_MOM, i, variance);
-        put(VSL_SS_ED_3C_MOM, i, m.central[2] / n);
-        put(VSL_SS_ED_4C_MOM, i, m.central[3] / n);
+        // One factor at a time, since a power of the unit may be out of range where the result is not.
+        const double u = m.unit;
+        if (!mean_is_given_) put(VSL_SS_ED_MEAN, i, m.mean * u);
+        put(VSL_SS_ED_2R_MOM, i, m.raw[1] / n * u * u);
+        put(VSL_SS_ED_3R_MOM, i, m.raw[2] / n * u * u * u);
+        put(VSL_SS_ED_4R_MOM, i, m.raw[3] / n * u * u * u * u);
+        put(VSL_SS_ED_2C_MOM, i, variance * u * u);
+        put(VSL_SS_ED_3C_MOM, i, m.central[2] / n * u * u * u);
+        put(VSL_SS_ED_4C_MOM, i, m.central[3] / n * u * u * u * u);
         put(VSL_SS_ED_SKEWNESS, i, m.central[2] / n / variance / deviation);
         put(VSL_SS_ED_KURTOSIS, i, m.central[3] / n / variance / variance - 3);
         put(VSL_SS_ED_VARIATION, i, deviation / m.mean);
-        if (spreads_) spreads_[i] = {variance, deviation, m.residue};
+        if (spreads_) spreads_[i] = {variance * u * u, deviation * u, m.residue * u};
     }
 
     void write_range(Index i) const {
@@ -160,10 +181,14 @@ private:
         for (Index i = 0; i < p_; ++i) matrix[i * p_ + i] = spreads_[i].variance;
     }
 
+    /// The covariances are summed in the data's own units. Where those took them out of range, the result is
+    /// NaN.
     void turn_into_correlation(double* matrix) const {
         update_pairs(matrix, [&](Index i, Index j, double covariance) {
-            const double r = covariance / spreads_[i].deviation / spreads_[j].deviation;
-            return std::isfinite(r) ? std::clamp(r, -1.0, 1.0) : std::nan("");
+            const double a = spreads_[i].deviation, b = spreads_[j].deviation;
+            const bool in_range =
+                std::isnormal(std::min(a, b)) && std::isnormal(a * b) && std::isfinite(covariance);
+            return in_range ? std::clamp(covariance / a / b, -1.0, 1.0) : std::nan("");
         });
     }
 

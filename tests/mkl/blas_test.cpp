@@ -100,6 +100,19 @@ TEST_P(Blas, MatrixTimesVector) {
     EXPECT_THAT(y, testing::ElementsAre(42, 53, 64));
 }
 
+TEST_P(Blas, TheSameInputGivesTheSameBitsAtAnyAddress) {
+    constexpr int m = 5, n = 101, places = 8;
+    const auto a = numbers(m * n), x = numbers(n), room = numbers(m * n + places);
+    std::vector<std::array<double, m + 1>> results(places);
+    for (int place = 0; place < places; ++place) {
+        std::ranges::copy(a, &room[place]);
+        auto& y = results[place];
+        cblas_dgemv(CblasRowMajor, CblasNoTrans, m, n, 1, &room[place], n, x.data(), 1, 0, y.data(), 1);
+        y.back() = cblas_dasum(m * n, &room[place], 1);
+    }
+    EXPECT_THAT(results, testing::Each(results[0]));
+}
+
 TEST_P(Blas, SumOfMagnitudes) {
     for (int n = 0; n < 80; ++n) {
         const auto x = whole(numbers(n));

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include "platform/mkl/vsl.h"
 #include "tests/support/kernels.h"
@@ -123,14 +124,64 @@ TEST_P(Statistics, AMeanThatNoDoubleHoldsDoesNotSpoilTheRest) {
     EXPECT_THAT(task[VSL_SS_ED_4C_MOM], close_to({2 / 27.0, 2 / 27.0}));
 }
 
-TEST_P(Statistics, ConstantDataHasNoSpreadAndNoShape) {
-    std::vector x(2000, 0.1);
-    std::ranges::copy(numbers(1000), x.begin() + 1000);
-    Task task(x, 2);
+TEST_P(Statistics, TheMeanOfWholeNumbersIsTheirSumOverTheirCount) {
+    std::vector<std::vector<double>> columns = {{-850, 961, -274, 760, -576}, {1e9, -1e9, 1}};
+    for (int n = 2; n < 3000; n += 1 + n / 8) {
+        for (const double offset : {0.0, 700.0, 1e9}) {
+            auto& column = columns.emplace_back();
+            for (const double x : numbers(n)) column.push_back(offset + std::trunc(1000 * x));
+        }
+    }
+    for (const auto& column : columns) {
+        Task task(column, 1);
+        ASSERT_EQ(task.compute(VSL_SS_MEAN), 0);
+        ASSERT_EQ(task[VSL_SS_ED_MEAN][0], std::accumulate(column.begin(), column.end(), 0.0) / task.n)
+            << task.n << " values from " << column[0];
+    }
+}
+
+TEST_P(Statistics, AnEstimateHasTheSameBitsWhateverIsAskedForBesideIt) {
+    Task task(numbers(20 * 1500), 20);
+    ASSERT_EQ(task.compute(VSL_SS_2C_MOM), 0);
+    const auto held = task.arrays;
     ASSERT_EQ(task.compute(everything), 0);
-    EXPECT_EQ(task[VSL_SS_ED_MEAN][0], 0.1);
-    EXPECT_EQ(task[VSL_SS_ED_2C_MOM][0], 0);
-    EXPECT_TRUE(std::isnan(task[VSL_SS_ED_SKEWNESS][0]) && std::isnan(task[VSL_SS_ED_COR][1]));
+    for (const int param : {VSL_SS_ED_MEAN, VSL_SS_ED_2R_MOM, VSL_SS_ED_2C_MOM})
+        EXPECT_EQ(task[param], held.at(param)) << param;
+}
+
+TEST_P(Statistics, AnEstimateWithoutAUnitIsTheSameInAnyUnit) {
+    const auto estimates = [](double unit, double other_unit) {
+        const double x[] = {unit, 2 * unit, 4 * unit, other_unit, 2 * other_unit, 5 * other_unit};
+        Task task(x, 2);
+        EXPECT_EQ(task.compute(everything), 0);
+        return std::array{task[VSL_SS_ED_SKEWNESS][0], task[VSL_SS_ED_KURTOSIS][0],
+                          task[VSL_SS_ED_VARIATION][0], task[VSL_SS_ED_COR][1],
+                          task[VSL_SS_ED_MEAN][0] / unit};
+    };
+    const auto expected = estimates(1, 1);
+    for (const double unit : {1e-307, 1e-200, 1e-160, 1e-110, 1e-82, 1e80, 1e154, 1e200, 1e307}) {
+        EXPECT_THAT(estimates(unit, 1), testing::Pointwise(testing::DoubleNear(1e-14), expected)) << unit;
+
+        // Where the covariance itself is out of range, the correlation may be refused.
+        const double r = estimates(unit, unit / 2)[3];
+        EXPECT_TRUE(std::isnan(r) || std::fabs(r - expected[3]) < 1e-14) << unit << ' ' << r;
+    }
+}
+
+TEST_P(Statistics, ConstantDataHasNoSpreadAndNoShape) {
+    for (const double value : {0.1, -1e-200, 1e308}) {
+        for (const int n : {3, 1000}) {
+            SCOPED_TRACE(testing::Message() << n << " times " << value);
+            std::vector x(2 * n, value);
+            std::ranges::copy(numbers(n), x.begin() + n);
+            Task task(x, 2);
+            ASSERT_EQ(task.compute(everything), 0);
+            EXPECT_EQ(task[VSL_SS_ED_MEAN][0], value);
+            EXPECT_EQ(task[VSL_SS_ED_2C_MOM][0], 0);
+            EXPECT_EQ(task[VSL_SS_ED_VARIATION][0], 0);
+            EXPECT_TRUE(std::isnan(task[VSL_SS_ED_SKEWNESS][0]) && std::isnan(task[VSL_SS_ED_COR][1]));
+        }
+    }
 }
 
 TEST(StatisticsTask, ReadsAGivenMeanAndEarlierExtremesAndWritesNothingUnasked) {

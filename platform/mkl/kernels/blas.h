@@ -9,20 +9,17 @@ struct BlasKernels {
     static_assert(tile_rows <= Scratch::most_rows && Scratch::width % lanes == 0);
 
     static double sum_of_magnitudes(const double* x, Index n) {
-        double total = 0;
-        Index i = 0;
-        for (const Index head = std::min(n, Isa::to_alignment(x)); i < head; ++i) total += std::fabs(x[i]);
-
         // Reading in several places at once keeps more cache lines on their way.
         constexpr Index streams = 4;
-        const Index length = (n - i) / (streams * lanes) * lanes;
+        const Index length = n / (streams * lanes) * lanes;
         Doubles sums[streams] = {};
-        for (const double *p = x + i, *end = p + length; p < end; p += lanes) {
+        for (const double *p = x, *end = p + length; p < end; p += lanes) {
 #pragma GCC unroll 8
             for (Index s = 0; s < streams; ++s) sums[s] += Isa::abs(Isa::load(p + s * length));
         }
 
-        for (i += streams * length; i < n; ++i) total += std::fabs(x[i]);
+        double total = 0;
+        for (Index i = streams * length; i < n; ++i) total += std::fabs(x[i]);
         return total + Isa::sum((sums[0] + sums[1]) + (sums[2] + sums[3]));
     }
 
@@ -67,18 +64,16 @@ private:
     template <Index rows>
     static void dot_rows(const Product& p, Index first) {
         const double *a = &p.a(first, 0), *x = p.b.data;
-        const Index step = p.a.row_step, head = std::min(p.k, Isa::to_alignment(a));
-        const Index tail = head + (p.k - head) / lanes * lanes;
+        const Index step = p.a.row_step, tail = p.k / lanes * lanes;
 
         Doubles sums[rows] = {};
-        for (Index l = head; l < tail; l += lanes) {
+        for (Index l = 0; l < tail; l += lanes) {
 #pragma GCC unroll 8
             for (Index i = 0; i < rows; ++i) sums[i] += Isa::load(a + i * step + l) * Isa::load(x + l);
         }
 #pragma GCC unroll 8
         for (Index i = 0; i < rows; ++i) {
             double total = Isa::sum(sums[i]);
-            for (Index l = 0; l < head; ++l) total += a[i * step + l] * x[l];
             for (Index l = tail; l < p.k; ++l) total += a[i * step + l] * x[l];
             add_to(p.c[(first + i) * p.ldc], p.alpha * total, p.overwrites);
         }

@@ -17,6 +17,7 @@ constexpr Kernels kernels_for = {
     .twist = RandomKernels<Isa>::twist,
     .to_uniforms = RandomKernels<Isa>::to_uniforms,
     .box_muller = RandomKernels<Isa>::box_muller,
+    .long_sum = StatisticsKernels<Isa>::long_sum,
     .power_sums = StatisticsKernels<Isa>::power_sums,
     .widen = StatisticsKernels<Isa>::widen,
 };

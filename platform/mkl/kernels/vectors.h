@@ -61,11 +61,6 @@ struct Vectors {
         return shuffle<odd>(a, b, std::make_index_sequence<lanes>());
     }
 
-    /// How many doubles lie between `p` and the next address at which a load stays within one cache line.
-    static Index to_alignment(const double* p) {
-        return -reinterpret_cast<std::uintptr_t>(p) % bytes / sizeof *p;
-    }
-
 private:
     template <int odd, std::size_t... i>
     static Doubles shuffle(Doubles a, Doubles b, std::index_sequence<i...>) {
