@@ -145,6 +145,24 @@ TEST_F(Survival, ARepeatedCallOfTheSameShapeAllocatesNothing) {
     }
 }
 
+TEST_F(Survival, TheTextOfANumberAllocatesNothing) {
+    open(TEST_ADD_IN_XLL);
+    const AllocationWatch watch(excel);
+    EXPECT_EQ(excel.call_entry("test_to_string"), 1);
+    EXPECT_EQ(watch.count(), 0);
+}
+
+TEST_F(Survival, AnArrayThatGetsNoMemoryNamesItsCheck) {
+    open(TEST_ADD_IN_XLL);
+    for (int n = 1;; ++n) {
+        const AllocationWatch watch(excel, n, n);
+        const int result = excel.call_entry("test_refill");
+        ASSERT_EQ(result, watch.count() < n);
+        if (result) break;
+        EXPECT_THAT(alerts(), ElementsAre(HasSubstr("::realloc(val.array.lparray, r*c*sizeof(X))"))) << n;
+    }
+}
+
 TEST_F(Survival, HostileArguments) {
     play("A1 = VSL.Stream(VSL_BRNG_R250(), 1)\n A2 = VSL.SSCompute({1,2;3,5}, 19, 1)");
     const double stale_stream = std::get<double>(at("A1")), stale_task = std::get<double>(at("A2"));

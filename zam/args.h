@@ -100,6 +100,17 @@ private:
     std::uint32_t help_id_ = 0;
 };
 
+/// Element `i` of the register array.
+template <class X>
+XOPER<X>& index(XArgs<X>& args, std::size_t i) {
+    return args[i];
+}
+
+template <class X>
+const XOPER<X>& index(const XArgs<X>& args, std::size_t i) {
+    return args[i];
+}
+
 extern template class XArgs<XLOPER>;
 extern template class XArgs<XLOPER12>;
 

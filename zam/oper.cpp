@@ -7,13 +7,12 @@
 #include <memory>
 #include <span>
 #include <utility>
-#include <vector>
 
 namespace {
 
 template <class X>
 std::span<XOPER<X>> elements(const XOPER<X>& array) noexcept {
-    return {static_cast<XOPER<X>*>(array.val.array.lparray), array.size()};
+    return {static_cast<XOPER<X>*>(array.val.array.lparray), static_cast<std::size_t>(array.size())};
 }
 
 /// Copies `n` characters; from a NUL in `from` on, writes NUL.
@@ -101,8 +100,10 @@ void XOPER<X>::realloc(zam::detail::Shape shape, const X* source, std::size_t na
     const std::size_t before = size(), after = r * c;
 
     // The source may be elements of this array, which are about to move or die.
-    std::vector<XOPER> copies;
-    if (source && source != array.lparray && na <= after) copies.assign(source, source + (na ? na : after));
+    const std::size_t wanted = na ? na : after;
+    const std::size_t count = source && source != array.lparray && wanted <= after ? wanted : 0;
+    XOPER copies(count ? r : 0, c);
+    std::copy_n(source, count, elements(copies).begin());
 
     if (after < before) std::ranges::destroy(elements(*this).subspan(after));
     if (after != before) {
@@ -118,11 +119,11 @@ void XOPER<X>::realloc(zam::detail::Shape shape, const X* source, std::size_t na
     if (after > before) std::ranges::uninitialized_default_construct(elements(*this).subspan(before));
 
     if (source) ensure(na <= size());
-    std::ranges::move(copies, elements(*this).begin());
+    std::ranges::move(elements(copies).first(count), elements(*this).begin());
 }
 
 template <class X>
-void XOPER<X>::resize(std::size_t r, std::size_t c) {
+void XOPER<X>::resize(std::uint64_t r, std::uint64_t c) {
     if (this->xltype == xltypeMulti) return realloc(r, c);
 
     XOPER array(r, c);
@@ -152,7 +153,7 @@ void XOPER<X>::append(const xchar* s, std::size_t n) {
 
 template <class X>
 void XOPER<X>::push_back(XOPER x) {
-    const std::size_t n = size();
+    const std::uint64_t n = size();
     if (n == 0) {
         *this = std::move(x);
         return;

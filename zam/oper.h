@@ -8,9 +8,12 @@
 
 namespace zam {
 
+template <class T, class... Types>
+concept one_of = (std::same_as<T, Types> || ...);
+
 /// What an `OPER` stores as a number.
 template <class T>
-concept number = std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+concept number = std::is_arithmetic_v<T> && !one_of<T, bool, char, wchar_t, char8_t, char16_t, char32_t>;
 
 }  // namespace zam
 
@@ -43,18 +46,25 @@ public:
     /// Leaves `x` Nil.
     XOPER(XOPER&& x) noexcept : X(x.release()) {}
 
-    /// Serves every form of assignment. The new value is complete before the old one is released.
-    XOPER& operator=(XOPER x) noexcept {
+    /// Every assignment ends here, so the new value is complete before the old one is released.
+    XOPER& operator=(XOPER&& x) noexcept {
+        if (&x == this) return *this;
+        const X record = x.release();
         destroy();
-        X::operator=(x.release());
+        X::operator=(record);
         return *this;
     }
+
+    XOPER& operator=(const std::derived_from<X> auto& x) {
+        return &x == static_cast<X*>(this) ? *this : *this = XOPER(x);
+    }
+    XOPER& operator=(const XOPER& x) { return *this = static_cast<const X&>(x); }
 
     ~XOPER() { destroy(); }
 
     std::size_t rows() const noexcept { return zam::rows(*this); }
     std::size_t columns() const noexcept { return zam::columns(*this); }
-    std::size_t size() const noexcept { return static_cast<std::size_t>(zam::size(*this)); }
+    std::uint64_t size() const noexcept { return zam::size(*this); }
 
     /// Of a text its length; of an array the first that is not 0; of an error, Missing and Nil 0; of what has
     /// no sensible number NaN.
@@ -76,11 +86,11 @@ public:
     /// Reshapes an array, keeping its elements in row order, and copies the first `na` elements of `source`
     /// into it, or all if `na` is 0. Without elements, any value becomes Missing.
     void realloc(std::integral auto r, std::integral auto c, const X* source = nullptr, std::size_t na = 0) {
-        realloc(zam::detail::Shape{static_cast<std::size_t>(r), static_cast<std::size_t>(c)}, source, na);
+        realloc(zam::detail::Shape{static_cast<std::uint64_t>(r), static_cast<std::uint64_t>(c)}, source, na);
     }
 
     /// As the array `realloc`, but a value that is no array becomes element 0 of the new one.
-    void resize(std::size_t r, std::size_t c);
+    void resize(std::uint64_t r, std::uint64_t c);
 
     /// Adds `n` characters of `s`, or all if `n` is 0, to a text. Missing and Nil count as the empty text.
     void append(const xchar* s, std::size_t n = 0);
@@ -118,8 +128,15 @@ static_assert(sizeof(OPER) == sizeof(XLOPER) && sizeof(OPER12) == sizeof(XLOPER1
 
 namespace zam {
 
+/// An 8-bit character gives a text of either width, and a wide one a wide text only.
 template <class X = XLOPER>
-XOPER<X> one_char(typename traits<X>::xchar c) {
+XOPER<X> one_char(std::same_as<char> auto c) {
+    const typename traits<X>::xchar character = static_cast<unsigned char>(c);
+    return {&character, 1};
+}
+
+template <std::same_as<XLOPER12> X = XLOPER12>
+XOPER<X> one_char(std::same_as<char16_t> auto c) {
     return {&c, 1};
 }
 

@@ -3,6 +3,9 @@
 namespace zam {
 namespace {
 
+constinit char counted_at_sign[] = {1, '@'};
+constexpr XLOPER text_format{{.str = counted_at_sign}, xltypeStr};
+
 std::string text_or_error(const XLOPER& result) {
     return type(result) == xltypeStr ? std::string(characters(result)) : error_name(xlerrValue);
 }
@@ -38,7 +41,7 @@ std::string to_string(const XLOPER& x, const char* column_separator, const char*
     case xltypeMulti: return joined(x, column_separator, row_separator);
     case xltypeErr: return error_name(x.val.err);
     case xltypeSRef: return text_or_error(Excel(xlfReftext, x));
-    default: return text_or_error(Excel(xlfText, x, "@"));
+    default: return text_or_error(Excel(xlfText, x, text_format));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "zam/traits.h"
 
@@ -43,7 +44,7 @@ bool starts_with(const V& x, char c) noexcept {
 namespace detail {
 
 struct Shape {
-    std::size_t rows, columns;
+    std::uint64_t rows, columns;
 };
 
 template <excel_value V>
@@ -63,12 +64,14 @@ Shape shape(const V& x) noexcept {
     }
 }
 
-/// Element `i` of an array, or else `x` itself. The elements of an `OPER` are `OPER`s.
+/// The elements of an `OPER` are `OPER`s.
 template <excel_value V>
-auto& element(V& x, std::size_t i) noexcept {
-    using X = record_t<V>;
-    using Plain = std::conditional_t<std::is_same_v<std::remove_const_t<V>, XOPER<X>>, XOPER<X>, X>;
-    using Element = std::conditional_t<std::is_const_v<V>, const Plain, Plain>;
+using element_t = std::conditional_t<std::is_same_v<V, XOPER<record_t<V>>>, V, record_t<V>>;
+
+/// Element `i` of an array, or else `x` itself.
+template <excel_value V>
+const auto& element(const V& x, std::size_t i) noexcept {
+    using Element = const element_t<V>;
     return type(x) == xltypeMulti ? static_cast<Element&>(x.val.array.lparray[i]) : static_cast<Element&>(x);
 }
 
@@ -91,18 +94,28 @@ std::uint64_t size(const V& x) noexcept {
     return std::uint64_t{rows(x)} * columns(x);
 }
 
-/// Element `i` in row order, read-only if `x` is. A value that is no array stands for all its elements.
+/// Element `i` in row order. A value that is no array stands for all its elements.
 template <excel_value V>
-auto& index(V& x, std::size_t i) {
+const auto& index(const V& x, std::size_t i) {
     ensure(i < size(x));
     return detail::element(x, i);
 }
 
 template <excel_value V>
-auto& index(V& x, std::size_t i, std::size_t j) {
+const auto& index(const V& x, std::size_t i, std::size_t j) {
     ensure(i < rows(x));
     ensure(j < columns(x));
     return detail::element(x, i * columns(x) + j);
+}
+
+template <excel_value V>
+auto& index(V& x, std::size_t i) {
+    return const_cast<detail::element_t<V>&>(index(std::as_const(x), i));
+}
+
+template <excel_value V>
+auto& index(V& x, std::size_t i, std::size_t j) {
+    return const_cast<detail::element_t<V>&>(index(std::as_const(x), i, j));
 }
 
 }  // namespace zam

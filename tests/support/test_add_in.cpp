@@ -89,3 +89,20 @@ extern "C" double WINAPI test_sum12(double plain, const _FP* row, double formula
     return sum_of(plain, row, formula);
 }
 ZAMEXPORT("?test_sum12", test_sum12, 24);
+
+// Not registered. They are here because only an add-in's allocations can be watched.
+
+extern "C" int WINAPI test_refill() {
+    return guarded(0, [] {
+        const OPER source[] = {1, 2};
+        OPER array(1, 1);
+        array.realloc(1, 2, source);
+        return index(array, 1) == 2;
+    });
+}
+ZAMEXPORT("test_refill", test_refill, 0);
+
+extern "C" int WINAPI test_to_string() {
+    return guarded(0, [] { return to_string(OPER(12)) == "12"; });
+}
+ZAMEXPORT("test_to_string", test_to_string, 0);

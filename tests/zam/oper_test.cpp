@@ -84,6 +84,18 @@ TYPED_TEST(Oper, AppendsToTextsAndBlanksOnly) {
     EXPECT_TRUE(number == 1);
 }
 
+template <class X, class Char>
+concept makes_one_char = requires(Char c) {
+    zam::one_char<X>(c);
+};
+
+TEST(OperCharacter, IsNoNumberAndIsNeverNarrowed) {
+    static_assert(!std::is_constructible_v<OPER12, char16_t> && !std::is_assignable_v<OPER, wchar_t>);
+    static_assert(makes_one_char<XLOPER12, char16_t> && !makes_one_char<XLOPER, char16_t>);
+    EXPECT_TRUE(zam::characters(zam::one_char(u'\u8868')) == u"\u8868");
+    EXPECT_TRUE(zam::characters(zam::one_char<XLOPER12>('\xC4')) == u"\u00C4");
+}
+
 TYPED_TEST(Oper, NumericValue) {
     USING_VARIANT;
     const std::pair<const char*, double> cases[] = {{"2.5", 2.5}, {R"("abc")", 3}, {"TRUE", 1},
@@ -97,6 +109,7 @@ TYPED_TEST(Oper, MeasuresAndIndexesAnyValue) {
     USING_VARIANT;
     const O array = this->make("{1,2,3;4,5,6}"), number = 7, nil;
     EXPECT_TRUE(zam::index(array, 1, 0) == 4);
+    EXPECT_TRUE(zam::index(O(array), 4) == 5 && zam::index(O(array), 0, 2) == 3);
     EXPECT_EQ(&zam::index(number, 0), &number);
     EXPECT_THAT(FAILURE_OF(zam::index(array, 2, 0)), Ensures("zam::index", "i < rows(x)"));
     EXPECT_THAT(FAILURE_OF(zam::index(array, 0, 3)), Ensures("zam::index", "j < columns(x)"));
@@ -175,8 +188,23 @@ TYPED_TEST(Oper, AnArgumentMayBeThePartOrTheWholeOfTheValue) {
     x.push_back(x);
     EXPECT_EQ(this->shown(x), "{abab;abab}");
     x = std::move(zam::index(x, 1));
-    x = static_cast<const X&>(x);
     EXPECT_EQ(this->shown(x), "abab");
+
+    const auto* block = x.val.str;
+    O& same = x;
+    const auto is_untouched = [&](const O& assigned) { return assigned.val.str == block; };
+    EXPECT_TRUE(is_untouched(x = same));
+    EXPECT_TRUE(is_untouched(x = static_cast<const X&>(same)));
+    EXPECT_TRUE(is_untouched(x = std::move(same)));
+    EXPECT_EQ(this->shown(x), "abab");
+}
+
+TEST(Oper12, AWholeSheetIsCountedInFull) {
+    OPER12 sheet = XLOPER12{{.sref = {1, {0, 0xFFFFF, 0, 0x3FFF}}}, xltypeSRef}, row(1, 2);
+    EXPECT_EQ(sheet.size(), 1ull << 34);
+    EXPECT_THAT(FAILURE_OF(row.push_back(sheet)), HasSubstr("maxcols"));
+    EXPECT_THAT(FAILURE_OF(sheet.push_back(1)), HasSubstr("rows() == 1"));
+    EXPECT_EQ(sheet.xltype, xltypeSRef);
 }
 
 TYPED_TEST(Oper, Equality) {

@@ -12,7 +12,10 @@ using namespace zam;
 template <class X>
 std::string shown(const XArgs<X>& args) {
     std::string all;
-    for (std::size_t i = 0; i < args.size(); ++i) all += host::to_text(host::read<X>(&args[i])) + '|';
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Value element = host::read<X>(&index(args, i));
+        all += (element == Value("") ? R"("")" : host::to_text(element)) + '|';
+    }
     return all;
 }
 
@@ -67,8 +70,13 @@ TYPED_TEST(Records, EachFormFillsTheRegisterArray) {
                 Ensures("zam::XArgs" + of<TypeParam> + "::Arg", "i < ArgCount()"));
     EXPECT_EQ(A("12", "?f", "F")[arg::type_text].xltype, xltypeNil);
 
-    const A command("?c", "C");
+    EXPECT_EQ(shown(A("B", "?f", "F")), R"(|?f|B|F|""|1|||||)");
+    EXPECT_EQ(shown(A("B", "?f", "F").Arg("B", "x", nullptr).FunctionHelp(nullptr)),
+              R"(|?f|BB|F|x|1||||""|""|)");
+
+    A command("?c", "C");
     EXPECT_EQ(shown(command), "|?c||C||2|||||");
+    EXPECT_EQ(&index(command, arg::category), &command[arg::category]);
     EXPECT_EQ(command.ArgCount(), 0);
 
     const A category = A("MKL").Documentation("not stored");
@@ -77,7 +85,7 @@ TYPED_TEST(Records, EachFormFillsTheRegisterArray) {
 
     const char* helps[] = {"one", "two"};
     const A flat(ArgsRecord{"?e", "PPP", "ENUM", "a, b", nullptr, "Helps.", 2, helps, 1});
-    EXPECT_EQ(shown(flat), "|?e|PPP|ENUM|a, b|1||||Helps.|one|two|");
+    EXPECT_EQ(shown(flat), "|?e|PPP|ENUM|a, b|1|\"\"|||Helps.|one|two|");
     EXPECT_EQ(flat.HelpId(), 2089041082u);
     EXPECT_EQ(flat.ArgCount(), 1);
 }
