@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gsl/gsl_rng.h>
 #include <gsl/gsl_statistics_double.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "platform/mkl/cblas.h"
 #include "platform/mkl/kernels.h"
 #include "platform/mkl/vsl.h"
+#include "tesvel/vsl.h"
 
 // Its header brings a second declaration of CBLAS with it.
 extern "C" double gsl_ran_gaussian_ziggurat(const gsl_rng* engine, double sigma);
@@ -55,11 +57,13 @@ void compare(const std::string& what, const char* peer_name, const Work& ours, c
     for (int side = 0; side < 2; ++side) {
         while (seconds(*works[side], times[side]) * times[side] < 0.01) times[side] *= 2;
     }
-    for (int round = 0; round < 21; ++round) {
+    // Fewer rounds will do for work that takes seconds.
+    const std::size_t rounds = seconds(peer, 1) < 1 ? 21 : 3;
+    for (std::size_t round = 0; round < rounds; ++round) {
         for (int side = 0; side < 2; ++side) samples[side].push_back(seconds(*works[side], times[side]));
     }
     for (Vector& s : samples) std::ranges::sort(s);
-    const double our_time = samples[0][10], peer_time = samples[1][10];
+    const double our_time = samples[0][rounds / 2], peer_time = samples[1][rounds / 2];
     std::printf("| %-36s | %-12s | %10.3f | %10.3f | %6.2f |\n", what.c_str(), peer_name, our_time * 1e6,
                 peer_time * 1e6, peer_time / our_time);
 }
@@ -119,30 +123,33 @@ void variates() {
     vslDeleteStream(&stream);
 }
 
-/// The variance for one variable, else the covariance matrix.
-void spread(const char* what, int p, int n) {
-    const Vector x = random_vector(p * n);
-    Vector mean(p), raw(p), result(p * p), peer_result(p * p);
+/// The variances or the covariance matrix of n rows of p columns, at the price that a cell pays: the table is
+/// stored row after row, and a task first makes its own copy. GSL reads the table where it is.
+void spread(int n, int p, bool is_matrix) {
+    const Vector table = random_vector(n * p);
+    Vector mean(p), raw(p), result(is_matrix ? p * p : p), peer_result(result.size());
 
     const auto ours = [&] {
+        const auto x = vsl::column_after_column(table.data(), n, p);
         VSLSSTaskPtr task = nullptr;
-        vsldSSNewTask(&task, &p, &n, &VSL_SS_MATRIX_STORAGE_ROWS, x.data(), nullptr, nullptr);
+        vsldSSNewTask(&task, &p, &n, &VSL_SS_MATRIX_STORAGE_ROWS, x.get(), nullptr, nullptr);
         vsldSSEditTask(task, VSL_SS_ED_MEAN, mean.data());
         vsldSSEditTask(task, VSL_SS_ED_2R_MOM, raw.data());
-        vsldSSEditTask(task, p == 1 ? VSL_SS_ED_2C_MOM : VSL_SS_ED_COV, result.data());
-        vsldSSCompute(task, p == 1 ? VSL_SS_2C_MOM : VSL_SS_COV, VSL_SS_METHOD_FAST);
+        vsldSSEditTask(task, is_matrix ? VSL_SS_ED_COV : VSL_SS_ED_2C_MOM, result.data());
+        vsldSSCompute(task, is_matrix ? VSL_SS_COV : VSL_SS_2C_MOM, VSL_SS_METHOD_FAST);
         vslSSDeleteTask(&task);
     };
     const auto peer = [&] {
         for (int i = 0; i < p; ++i) {
-            peer_result[i * p + i] = gsl_stats_variance(&x[i * n], 1, n);
-            for (int j = 0; j < i; ++j) {
+            peer_result[is_matrix ? i * p + i : i] = gsl_stats_variance(&table[i], p, n);
+            for (int j = 0; is_matrix && j < i; ++j) {
                 peer_result[i * p + j] = peer_result[j * p + i] =
-                    gsl_stats_covariance(&x[i * n], 1, &x[j * n], 1, n);
+                    gsl_stats_covariance(&table[i], p, &table[j], p, n);
             }
         }
     };
-    compare(what, "GSL", ours, peer);
+    const auto shape = std::to_string(n) + " x " + std::to_string(p);
+    compare((is_matrix ? "covariances, " : "variances, ") + shape, "GSL", ours, peer);
     check(result, peer_result);
 }
 
@@ -156,6 +163,9 @@ void choose_kernels(const std::string& name) {
 }  // namespace
 
 int main(int argc, char* argv[]) try {
+    // Windows takes every larger block new from the system, and touching new memory is not free.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+
     if (argc > 1) choose_kernels(argv[1]);
     openblas<void(int)>("openblas_set_num_threads")(1);
     std::printf("Our kernels: %s. OpenBLAS's: %s.\n\n", mkl::kernels()->name,
@@ -170,8 +180,10 @@ int main(int argc, char* argv[]) try {
     dgemv(1000);
     dasum();
     variates();
-    spread("variance, a million values", 1, million);
-    spread("covariance, 50 x 20000", 50, 20000);
+    for (const bool is_matrix : {false, true}) {
+        spread(20000, 50, is_matrix);
+        spread(4096, 256, is_matrix);
+    }
 } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bench: %s\n", e.what());
     return 1;

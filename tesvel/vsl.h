@@ -1,10 +1,11 @@
 // Owners of MKL's streams and statistics tasks.
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "platform/mkl/vsl.h"
 
@@ -33,6 +34,23 @@ private:
 /// Stands in wherever an argument names no live stream.
 extern const Stream default_stream;
 
+/// A copy of a table that is stored row after row, as Excel's are, with each column's values together, as MKL
+/// wants a variable's.
+inline std::unique_ptr<double[]> column_after_column(const double* table, std::size_t rows,
+                                                     std::size_t columns) {
+    // One row at a time would write to every column at once. Where their length is a power of two, they all
+    // compete for the same few cache sets.
+    constexpr std::size_t band = 64;
+    auto x = std::make_unique_for_overwrite<double[]>(rows * columns);
+    for (std::size_t first = 0; first < rows; first += band) {
+        const std::size_t end = std::min(first + band, rows);
+        for (std::size_t j = 0; j < columns; ++j) {
+            for (std::size_t i = first; i < end; ++i) x[j * rows + i] = table[i * columns + j];
+        }
+    }
+    return x;
+}
+
 /// A task with its own copy of the observations. MKL keeps the addresses of the fields, so it never moves.
 template <class T, int storage>
 class SSTask {
@@ -40,10 +58,10 @@ class SSTask {
 
 public:
     /// `x` holds `observations` values for each of `variables`, laid out as `storage` says.
-    SSTask(int variables, int observations, std::vector<T> x, const T* w = nullptr,
+    SSTask(int variables, int observations, std::unique_ptr<T[]> x, const T* w = nullptr,
            const int* indices = nullptr)
         : p(variables), n(observations), x_(std::move(x)) {
-        status = vsldSSNewTask(&task, &p, &n, &xstorage, x_.data(), w, indices);
+        status = vsldSSNewTask(&task, &p, &n, &xstorage, x_.get(), w, indices);
         if (status != VSL_STATUS_OK) throw std::runtime_error("vsldSSNewTask: failed");
     }
     SSTask(const SSTask&) = delete;
@@ -55,7 +73,7 @@ protected:
     VSLSSTaskPtr task = nullptr;
 
 private:
-    const std::vector<T> x_;
+    const std::unique_ptr<const T[]> x_;
 };
 
 }  // namespace vsl

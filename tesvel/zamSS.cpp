@@ -58,17 +58,6 @@ const Estimate* find_estimate(int param) {
     return found == std::end(estimates) ? nullptr : found;
 }
 
-/// Excel stores row after row; MKL wants each variable's observations together.
-std::vector<double> column_after_column(const _FP& data) {
-    const std::size_t rows = data.rows, columns = data.columns;
-    const double* next = data.array;
-    std::vector<double> x(rows * columns);
-    for (std::size_t i = 0; i < rows; ++i) {
-        for (std::size_t j = 0; j < columns; ++j) x[j * rows + i] = *next++;
-    }
-    return x;
-}
-
 }  // namespace
 
 unsigned long long vsl::estimate_mask(int param) noexcept {
@@ -79,7 +68,8 @@ unsigned long long vsl::estimate_mask(int param) noexcept {
 namespace zam {
 
 SSTask::SSTask(const _FP& data)
-    : vsl::SSTask<double, VSL_SS_MATRIX_STORAGE_ROWS>(data.columns, data.rows, column_after_column(data)) {}
+    : vsl::SSTask<double, VSL_SS_MATRIX_STORAGE_ROWS>(
+          data.columns, data.rows, vsl::column_after_column(data.array, data.rows, data.columns)) {}
 
 int SSTask::add(int param, int rows, int columns, double initial) {
     const auto [entry, is_new] = estimates_.try_emplace(param, rows, columns);

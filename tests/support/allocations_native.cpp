@@ -34,6 +34,11 @@ void* operator new(std::size_t size) {
     return AllocationWatch::next_fails() ? throw std::bad_alloc() : next(size);
 }
 
+void* operator new[](std::size_t size) {
+    static const auto next = next_new("_Znam");
+    return AllocationWatch::next_fails() ? throw std::bad_alloc() : next(size);
+}
+
 void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
     static const auto next = next_new<const std::nothrow_t&>("_ZnwmRKSt9nothrow_t");
     return AllocationWatch::next_fails() ? nullptr : next(size, tag);

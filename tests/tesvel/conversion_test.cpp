@@ -1,5 +1,6 @@
 // What the worksheet functions stand on, where a sheet cannot see it.
 #include <climits>
+#include <numeric>
 
 #include "tests/support/fixture.h"
 #include "tesvel/zamSS.h"
@@ -45,6 +46,17 @@ TEST(Fetch, FollowsTheHandleOfALiveArray) {
     EXPECT_EQ(zam::fetch(&handle), held.get());
     zam::HandleSet<FP>::set().clear();
     EXPECT_THAT(FAILURE_OF(zam::fetch(&handle)), Ensures("zam::fetch", "a"));
+}
+
+TEST(Task, GetsItsDataColumnAfterColumn) {
+    constexpr std::size_t columns = 3;
+    for (const std::size_t rows : {1, 64, 65, 191}) {
+        std::vector<double> table(rows * columns);
+        std::iota(table.begin(), table.end(), 1);
+        const auto x = vsl::column_after_column(table.data(), rows, columns);
+        for (std::size_t k = 0; k < table.size(); ++k)
+            ASSERT_EQ(x[k], table[k % rows * columns + k / rows]) << rows << ' ' << k;
+    }
 }
 
 TEST(Task, ARefusedEditDropsItsArrayAndIsRecordedButDoesNotLinger) {
