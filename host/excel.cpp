@@ -155,6 +155,7 @@ loader::Word Excel::invoke(void* function, std::span<const loader::Word> argumen
         return loader::call(function, arguments, returns_double);
     }();
     if (!outcome.stack_is_balanced) faults_.push_back("an export left the stack off balance");
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     return outcome.result;
 }
 
@@ -340,8 +341,11 @@ int Excel::call_back(int xlfn, X* result, int count, X* arguments[]) noexcept {
         }
     } catch (const Refusal& refusal) {
         reply.code = refusal.code;
+    } catch (const std::exception&) {
+        failure_ = std::current_exception();
+        reply.code = xlretAbort;
     }
-    if (result && reply.result) *result = loans_.lend<X>(*reply.result);
+    if (result && reply.result) *result = loans_.lend<X>(*reply.result, reference_type);
     return reply.code;
 }
 

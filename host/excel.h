@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <span>
 
@@ -98,6 +99,7 @@ public:
     Sheet sheet;
     std::string path;  ///< What `xlGetName` answers.
     int version = 0x0C00;
+    unsigned reference_type = xltypeRef;  ///< Of a callback's result. Excel may as well give `xltypeSRef`.
     bool screen_updating = true;
     std::vector<Registration> registrations;
     std::map<std::string, std::string> keys;
@@ -132,6 +134,8 @@ private:
     std::optional<Area> caller_;
     Loans loans_;
     std::vector<std::string> faults_;
+    std::exception_ptr
+        failure_;  ///< Our own, in a callback. It is thrown again once the add-in has returned.
 };
 
 }  // namespace host

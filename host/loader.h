@@ -34,6 +34,10 @@ void answer_message_boxes(HMODULE module, decltype(&MessageBoxA) handler);
 /// Windows only: points the module's import of `name`, if it has one, at `replacement`.
 void replace_import(HMODULE module, const char* name, void* replacement);
 
+/// Gives this process an empty HKEY_CURRENT_USER of its own, so that no earlier run's settings reach the
+/// add-in.
+void use_empty_registry();
+
 /// Keeps the standard streams from turning "\n" into "\r\n".
 void use_plain_newlines();
 

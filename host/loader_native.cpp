@@ -54,6 +54,8 @@ void answer_message_boxes(HMODULE, decltype(&MessageBoxA) handler) {
     message_box_handler = handler;
 }
 
+void use_empty_registry() {}  // Here it never outlasts the process.
+
 void use_plain_newlines() {}
 
 }  // namespace host::loader

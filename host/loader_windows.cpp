@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "host/loader.h"
@@ -108,6 +109,18 @@ void replace_import(HMODULE module, const char* name, void* replacement) {
 
 void answer_message_boxes(HMODULE module, decltype(&MessageBoxA) handler) {
     replace_import(module, "MessageBoxA", reinterpret_cast<void*>(handler));
+}
+
+void use_empty_registry() {
+    const std::string name = "Software\\stand-in-excel " + std::to_string(GetCurrentProcessId());
+    RegDeleteTreeA(HKEY_CURRENT_USER, name.c_str());  // An earlier process may have had the same id.
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, name.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS ||
+        RegOverridePredefKey(HKEY_CURRENT_USER, key) != ERROR_SUCCESS) {
+        throw std::runtime_error("the registry cannot be set up");
+    }
+    RegCloseKey(key);
 }
 
 void use_plain_newlines() {

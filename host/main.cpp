@@ -18,6 +18,7 @@ void run(const std::string& add_in, const std::string& file) {
     std::ifstream sheet(file, std::ios::binary);
     if (!sheet) throw std::runtime_error(file + ": cannot be read");
 
+    host::loader::use_empty_registry();
     host::Excel excel;
     excel.on_alert = print_alert;
     const auto call = [&](const std::string& entry) {
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
     }
     try {
         run(argv[1], argv[2]);
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;
     }

@@ -54,10 +54,11 @@ Value read(const X* x) {
 /// really dies when it is taken back, so that the sanitizer sees any use beyond it or after it.
 class Loans {
 public:
+    /// A reference takes the form `reference_type`: `xltypeRef`, or `xltypeSRef`, which needs no memory.
     template <class X>
-    X lend(const Value& value) {
+    X lend(const Value& value, unsigned reference_type = xltypeRef) {
         Blocks blocks;
-        X x = write<X>(value, blocks);
+        X x = write<X>(value, blocks, reference_type);
         if (!blocks.empty()) loans_.emplace(*address_in(x), std::move(blocks));
         return x;
     }
@@ -94,7 +95,7 @@ private:
     }
 
     template <class X>
-    static X write(const Value& value, Blocks& blocks) {
+    static X write(const Value& value, Blocks& blocks, unsigned reference_type = xltypeRef) {
         X x{};
         if (const auto* number = value.as<double>()) {
             x.xltype = xltypeNum;
@@ -118,9 +119,10 @@ private:
             X* next = allocate(x.val.array.lparray, array->elements.size(), blocks);
             for (const Value& element : array->elements) *next++ = write<X>(element, blocks);
         } else if (const auto* area = value.as<Area>()) {
-            x.xltype = xltypeRef;
-            allocate(x.val.mref.lpmref, 1, blocks)->count = 1;
-            auto& ref = x.val.mref.lpmref->reftbl[0];
+            const bool is_inline = reference_type == xltypeSRef;
+            x.xltype = reference_type;
+            (is_inline ? x.val.sref.count : allocate(x.val.mref.lpmref, 1, blocks)->count) = 1;
+            auto& ref = is_inline ? x.val.sref.ref : x.val.mref.lpmref->reftbl[0];
             ref.rwFirst = area->first.row;
             ref.rwLast = area->last.row;
             ref.colFirst = area->first.column;

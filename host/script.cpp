@@ -42,12 +42,20 @@ void carry_out(Excel& excel, std::string_view line) {
 }  // namespace
 
 void run_script(Excel& excel, std::istream& lines, const std::string& file) {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        if (number == 1 && line.starts_with(byte_order_mark)) line.erase(0, byte_order_mark.size());
+        const auto failure = [&](const char* what) {
+            return std::runtime_error(file + ':' + std::to_string(number) + ": " + what);
+        };
         try {
             carry_out(excel, trimmed(line));
         } catch (const std::runtime_error& e) {
-            throw std::runtime_error(file + ':' + std::to_string(number) + ": " + e.what());
+            throw failure(e.what());
+        } catch (const std::bad_alloc&) {
+            excel.sheet.cells.clear();  // The message needs memory too.
+            throw failure("out of memory");
         }
     }
 }

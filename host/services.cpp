@@ -175,11 +175,14 @@ Value dialog_box(Excel& excel, Arguments a) {
     if (table.columns != width) return xlerrValue;
     if (!excel.ticks) return false;
 
+    std::set<std::string> to_tick = *excel.ticks;
     for (int row = 1; row < table.rows; ++row) {
         Value* item = &table.elements[row * width];
-        if (item[0] == Value(check_box)) item[result] = excel.ticks->contains(to_text(item[label]));
+        if (item[0] == Value(check_box)) item[result] = to_tick.erase(to_text(item[label])) > 0;
         if (item[0] == Value(ok_button)) table.elements[result] = row;
     }
+    if (!to_tick.empty())
+        throw std::runtime_error("the dialog has no check box '" + *to_tick.begin() + "' to tick");
     return table;
 }
 

@@ -7,7 +7,7 @@ namespace {
 using Script = WithExcel;
 
 TEST_F(Script, PrintsTheSheetAsAGrid) {
-    play("# a comment\n"
+    play("\xEF\xBB\xBF# a comment, after a byte order mark\n"
          "A1:C2 = {\"say \"\"hi\"\"\", -1.5E3}\r\n"
          "\n"
          "b10 = concatenate(left(A1, 3), $B$2)\n"
@@ -34,6 +34,17 @@ TEST_F(Script, SaysWhatIsWrongWithALine) {
     for (const auto& [line, what] : cases) {
         EXPECT_EQ(FAILURE_OF(play(std::string("A1 = 1\n") + line)), std::string("test:2: ") + what);
     }
+}
+
+TEST_F(Script, AFailureInACallbackIsThatOfTheLine) {
+    open(TESVEL_XLL);
+    EXPECT_EQ(FAILURE_OF(play("tick Information\n run ALERT.FILTER")),
+              "test:2: the dialog has no check box 'Information' to tick");
+    EXPECT_EQ(stored_alert_level(), 3u);
+
+    excel.intercept = [](int, auto) -> std::optional<host::Reply> { throw std::bad_alloc(); };
+    EXPECT_EQ(FAILURE_OF(play("A1 = VSL.Stream(VSL_BRNG_WH(), 1)")), "test:1: out of memory");
+    EXPECT_EQ(alerts(), std::vector<std::string>(2, "Error: Excel returned macro halted"));
 }
 
 }  // namespace
