@@ -60,7 +60,7 @@ TEST_F(Dll, ExportsItsEntryPointsAndProceduresAndNothingElse) {
         names.insert(address<char>(name));
     }
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(exports->NumberOfFunctions, 111u);
+    EXPECT_EQ(exports->NumberOfFunctions, expected.size());
     EXPECT_EQ(excel.call_entry("_XLCallVer@0"), excel.version);
 }
 

@@ -20,7 +20,10 @@ struct Call {
 
 class Survival : public WithExcel {
 protected:
-    void SetUp() override { open(TESVEL_XLL); }
+    void SetUp() override {
+        open(TESVEL_XLL);
+        record_count_ = excel.registrations.size();
+    }
 
     std::vector<Call> every_call() {
         std::vector<Call> calls;
@@ -99,9 +102,12 @@ protected:
 private:
     void prepare(const Call& call) {
         excel.screen_updating = true;
-        if (excel.registrations.size() != 101 || excel.keys.size() != 2) excel.call_entry("xlAutoOpen");
+        if (excel.registrations.size() != record_count_ || excel.keys.size() != 2)
+            excel.call_entry("xlAutoOpen");
         play(call.before);
     }
+
+    std::size_t record_count_ = 0;
 };
 
 TEST_F(Survival, ExcelRefusesEachCallback) {

@@ -109,6 +109,16 @@ TEST(Stream, AQuasiRandomDimensionOutOfRangeCountsAsOne) {
     }
 }
 
+/// Enough points, in all dimensions, to reach every row of the tables and the recurrences behind them.
+TEST(Stream, TheQuasiRandomVariatesSumAsInAnIndependentModel) {
+    const auto sum = [](int brng, unsigned dimensions) {
+        const auto r = draw({brng, dimensions}, 100000);
+        return std::accumulate(r.begin(), r.end(), 0.0);
+    };
+    EXPECT_NEAR(sum(VSL_BRNG_SOBOL, 40), -88.787228777, 1e-7);
+    EXPECT_NEAR(sum(VSL_BRNG_NIEDERR, 318), 58562.378049530, 1e-7);
+}
+
 TEST(Stream, TheNonDeterministicGeneratorIgnoresItsSeed) {
     const auto r = draw({VSL_BRNG_NONDETERM, 1}, 10000);
     EXPECT_FALSE(r == draw({VSL_BRNG_NONDETERM, 1}, 10000));

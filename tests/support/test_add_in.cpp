@@ -1,5 +1,7 @@
 // An add-in that uses what tesvel does not: XLOPER12 records, hooks, defaults, enumerations, and results that
 // the add-in frees.
+#include <stdexcept>
+
 #include "platform/excel/export.h"
 #include "zam/auto.h"
 #include "zam/enum.h"
@@ -10,10 +12,16 @@ using namespace zam;
 
 namespace {
 
-/// Hands the name to Excel's TEXT, where a test can see the hook run, and make it fail.
+/// Hands the name to Excel's TEXT, where a test can see the hook run, and make it fail. An answer that is a
+/// number makes it throw a text of that length.
 template <class E>
 Auto<E> hook(const char* name) {
-    return Auto<E>([name] { return type(Excel(xlfText, name, "@")) == xltypeStr; });
+    return Auto<E>([name] {
+        const OPER answer = Excel(xlfText, name, "@");
+        if (answer.xltype == xltypeNum)
+            throw std::runtime_error(std::string(std::size_t(answer.val.num), 'x'));
+        return answer.xltype == xltypeStr;
+    });
 }
 
 #define HOOK(E) const auto hook_##E = hook<E>(#E)
@@ -39,7 +47,8 @@ XArgs<X> with_defaults(const char* procedure, const char* name) {
         .Arg("B", "plain", "", 2.5)
         .Arg("K", "row", "", text<X>("={1,2,3}"))
         .Arg("B", "_formula", "", text<X>("=PI()"))
-        .Arg("P", "_word", "", text<X>("abc"));
+        .Arg("P", "_word", "", text<X>("abc"))
+        .Arg("P", "_column", "", text<X>("={4;5}"));
 }
 
 double sum_of(double plain, const _FP* row, double formula) {
@@ -80,15 +89,17 @@ extern "C" XLOPER12* WINAPI test_echo12(const XLOPER12* x) {
 }
 ZAMEXPORT("?test_echo12", test_echo12, 4);
 
-extern "C" double WINAPI test_sum(double plain, const _FP* row, double formula, const XLOPER*) {
+extern "C" double WINAPI test_sum(double plain, const _FP* row, double formula, const XLOPER*,
+                                  const XLOPER*) {
     return sum_of(plain, row, formula);
 }
-ZAMEXPORT("?test_sum", test_sum, 24);
+ZAMEXPORT("?test_sum", test_sum, 28);
 
-extern "C" double WINAPI test_sum12(double plain, const _FP* row, double formula, const XLOPER*) {
+extern "C" double WINAPI test_sum12(double plain, const _FP* row, double formula, const XLOPER*,
+                                    const XLOPER*) {
     return sum_of(plain, row, formula);
 }
-ZAMEXPORT("?test_sum12", test_sum12, 24);
+ZAMEXPORT("?test_sum12", test_sum12, 28);
 
 // Not registered. They are here because only an add-in's allocations can be watched.
 

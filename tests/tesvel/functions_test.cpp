@@ -15,27 +15,34 @@ protected:
     std::string shown(std::string_view formula) { return host::to_text(evaluate(formula), 10); }
 };
 
+/// The one test that pins the add-in's records.
 TEST_F(Tesvel, RegistersItsRecordsInOrder) {
-    const auto& all = excel.registrations;
-    ASSERT_EQ(all.size(), 101u);
+    const std::vector<std::string> expected_records = {
+        "BLAS.ASUM BKJ MKL",       "BLAS.GEMV KKKB MKL",         "BLAS.GEMM KKKB MKL",
+        "VSL.SSCompute BKPP# MKL", "VSL.SSResult KBP MKL",       "constants MKL",
+        "VSL.Stream BPJ# MKL",     "VSL.StreamStateBrng JB MKL", "VD.RngGaussian KBHHBB! MKL",
+        "constants MKL",           "ENUM PPP Utility",           "ALERT.FILTER",
+        "ZAM.PASTE.BASIC",         "ZAM.PASTE.CREATE",
+    };
 
-    std::string others;
+    const auto& all = excel.registrations;
+    std::vector<std::string> records;
     std::vector<double> values;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!all[i].name.starts_with("VSL_")) {
-            others += std::to_string(i) + ' ' + all[i].name + ' ' + all[i].type_text + '\n';
+    for (const host::Registration& record : all) {
+        const std::string category = host::to_text(record.arguments[zam::arg::category]);
+        if (!record.name.starts_with("VSL_")) {
+            records.push_back(record.name +
+                              (record.is_command ? "" : ' ' + record.type_text + ' ' + category));
             continue;
         }
-        values.push_back(std::get<double>(evaluate(all[i].name + "()")));
-        EXPECT_EQ(all[i].procedure, "_zam_" + all[i].name + "@0");
-        const std::string help = host::to_text(all[i].arguments[zam::arg::function_help]);
+        if (records.empty() || records.back() != "constants " + category)
+            records.push_back("constants " + category);
+        values.push_back(std::get<double>(evaluate(record.name + "()")));
+        EXPECT_EQ(record.procedure, "_zam_" + record.name + "@0");
+        const std::string help = host::to_text(record.arguments[zam::arg::function_help]);
         EXPECT_TRUE(help.ends_with(' ') && !help.ends_with("  ")) << help;
     }
-    EXPECT_EQ(
-        others,
-        "0 BLAS.ASUM BKJ\n1 BLAS.GEMV KKKB\n2 BLAS.GEMM KKKB\n3 VSL.SSCompute BKPP#\n4 VSL.SSResult KBP\n"
-        "19 VSL.Stream BPJ#\n20 VSL.StreamStateBrng JB\n21 VD.RngGaussian KBHHBB!\n"
-        "97 ENUM PPP\n98 ALERT.FILTER \n99 ZAM.PASTE.BASIC \n100 ZAM.PASTE.CREATE \n");
+    ASSERT_EQ(records, expected_records);
 
     std::vector<double> expected;
     for (const int generator : {1, 2, 3, 4, 5, 8, 9, 13, 6, 7, 10, 11, 12, 14})
@@ -127,6 +134,7 @@ TEST_F(Tesvel, RecalculatingACellLeavesItOneObject) {
     play("A1 = VSL.Stream(VSL_BRNG_WH(), 1)\n B1 = VSL.SSCompute({1;2}, 7)");
     std::set<double> streams, tasks;
     for (int round = 0; round < 20; ++round) {
+        excel.reference_type = round % 2 ? xltypeSRef : xltypeRef;
         play("calculate A1:B1");
         streams.insert(std::get<double>(at("A1")));
         tasks.insert(std::get<double>(at("B1")));

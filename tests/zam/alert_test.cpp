@@ -88,6 +88,10 @@ TEST_F(AlertLevelOfTheAddIn, TheFilterStoresTheTicksAndTheyHoldAfterTheNextLoad)
     EXPECT_EQ(table, "{,10,10,230,90,Alert Filter,;14,10,10,95,70,Show alerts:,;"
                      "13,,,,,Error,0;13,,,,,Warning,0;13,,,,,Info,4;3,135,20,,,OK,;2,135,55,,,Cancel,}");
 
+    play("tick Warning\n run ALERT.FILTER");
+    EXPECT_EQ(stored_alert_level(), 0x10 | DWORD(zam::AlertLevel::Warning));
+    EXPECT_FALSE(shows_errors());
+
     play("tick Error Warning\n run ALERT.FILTER");
     EXPECT_EQ(stored_alert_level(), 0x13u);
     EXPECT_TRUE(shows_errors());

@@ -60,6 +60,10 @@ TEST_F(LifeCycle, AFailedStepIsNamedAndEndsTheSequence) {
     trace("xlAutoOpen", 0);
     EXPECT_THAT(alerts(), ElementsAre("Error: Excel returned command failed",
                                       Ensures("xlAutoOpen", "On<Key>::Open()")));
+
+    answer(xlfText, {xlretSuccess, 300});
+    trace("xlAutoOpen", 0);
+    EXPECT_THAT(alerts(), ElementsAre("ALERT: " + std::string(255, 'x')));
 }
 
 TEST_F(LifeCycle, APathWithoutAnExtensionGivesNoHelpTopic) {
@@ -95,6 +99,12 @@ TEST_F(LifeCycle, AutoFreeHandsExcelsMemoryBack) {
         EXPECT_THAT(excel.faults(), ElementsAre(HasSubstr("never went to xlFree")));
         lent.xltype |= xlbitXLFree;
         auto_free(&lent);
+
+        // With both bits, the memory is the add-in's. Excel would object to being handed it.
+        auto* own = new XOPER<X>(zam::text<X>("ours"));
+        own->xltype |= xlbitXLFree | xlbitDLLFree;
+        auto_free(own);
+        EXPECT_THAT(excel.faults(), IsEmpty());
     };
     free_through(XLOPER{}, "xlAutoFree");
     free_through(XLOPER12{}, "xlAutoFree12");

@@ -28,6 +28,7 @@ TEST_F(Enum, AFailureGivesNotAvailable) {
         {R"(ENUM("Shape", "Large"))", "zam::XEnum<struct xloper>::Value", "i != em.end()"},
         {"ENUM({1,2})", "zam::XEnum<struct xloper>::Value", "i != em.end()"},
         {"ENUM(A1:IV255)", "zam::XEnum<struct xloper>::Value", "i != em.end()"},
+        {R"(ENUM("Colour", "Blue 3"))", "zam::XName<struct xloper>::operator []", "i != map_.end()"},
         {R"(ENUM("Size", "large"))", "zam::XName<struct xloper>::operator []", "i != map_.end()"},
     };
     for (const auto& [formula, function, condition] : cases) {

@@ -55,6 +55,16 @@ TYPED_TEST(Oper, ByteBlocksAreCopiedAndHandlesShared) {
     EXPECT_EQ(O(block).val.bigdata.h.lpbData, bytes);
 }
 
+template <class X>
+constexpr std::array limits_of = {zam::limits<X>::maxchars, zam::limits<X>::maxrows, zam::limits<X>::maxcols,
+                                  zam::limits<X>::maxargs};
+
+/// The other tests take the limits from the code.
+TEST(OperLimits, AreExcels) {
+    EXPECT_THAT(limits_of<XLOPER>, ElementsAre(255, 65535, 255, 30));
+    EXPECT_THAT(limits_of<XLOPER12>, ElementsAre(32767, 1048575, 16383, 255));
+}
+
 TYPED_TEST(Oper, TextsStopAtTheLimit) {
     USING_VARIANT;
     constexpr auto limit = zam::limits<X>::maxchars;
@@ -212,15 +222,21 @@ TYPED_TEST(Oper, Equality) {
     const struct {
         const char *x, *y;
         bool equal;
-    } cases[] = {{R"("Abc")", R"("aBC")", true},  {R"("abc")", R"("abcd")", false},
-                 {"\"\xC4\"", "\"\xE4\"", false}, {"1", "TRUE", false},
-                 {"#N/A", "#REF!", false},        {"{1,2;3,4}", "{1,2;3,4}", true},
-                 {"{1,2}", "{1;2}", false},       {"{1,2}", "{1,3}", false},
-                 {"A1:B2", "A1:B2", true},        {"A1:B2", "A1:B3", false}};
+    } cases[] = {
+        {R"("Abc")", R"("aBC")", true}, {R"("abc")", R"("abcd")", false}, {"\"\xC4\"", "\"\xE4\"", false},
+        {"1", "TRUE", false},           {"#N/A", "#REF!", false},         {"{1,2;3,4}", "{1,2;3,4}", true},
+        {"{1,2}", "{1;2}", false},      {"{1,2}", "{1,3}", false},        {"A1:B2", "A1:B2", true},
+        {"A1:B2", "A1:B3", false},      {"TRUE", "TRUE", true},           {"TRUE", "FALSE", false}};
     host::Loans loans;
     for (const auto& c : cases) {
-        EXPECT_EQ(loans.lend<X>(constant(c.x)) == loans.lend<X>(constant(c.y)), c.equal) << c.x << ' ' << c.y;
+        for (const unsigned form : {xltypeRef, xltypeSRef}) {
+            EXPECT_EQ(loans.lend<X>(constant(c.x), form) == loans.lend<X>(constant(c.y), form), c.equal)
+                << c.x << ' ' << c.y;
+        }
     }
+    const X two{{.w = 2}, xltypeInt}, three{{.w = 3}, xltypeInt};
+    EXPECT_TRUE(two == O(two) && O(two) == 2);
+    EXPECT_FALSE(two == three || O(two) == 3 || two == O(2));
     EXPECT_FALSE(O(NAN) == O(NAN));
     EXPECT_FALSE(O() == O(0, 0));
     EXPECT_TRUE(this->make("{2}") == 2);
@@ -236,6 +252,12 @@ TEST(OperOrder, GoesByTypeAndThenByValue) {
         for (std::size_t j = 0; j < std::size(ascending); ++j) {
             EXPECT_EQ(make(ascending[i]) < make(ascending[j]), i < j) << ascending[i] << ' ' << ascending[j];
         }
+    }
+    const XLOPER a1 = loans.lend<XLOPER>(constant("A1"), xltypeSRef),
+                 a2 = loans.lend<XLOPER>(constant("A2"), xltypeSRef);
+    const XLOPER minus_one{{.w = -1}, xltypeInt}, two{{.w = 2}, xltypeInt};
+    for (const auto& [lower, higher] : {std::pair{a1, a2}, {a2, minus_one}, {minus_one, two}}) {
+        EXPECT_TRUE(lower < higher && !(higher < lower) && !(lower < lower)) << lower.xltype;
     }
     EXPECT_FALSE(make("{1}") < make("{1,2}") || make("{1,2}") < make("{2}"));
 }

@@ -4,9 +4,13 @@
 
 namespace {
 
-class Paste : public WithExcel {
+/// Runs with each form in which Excel may give a reference.
+class Paste : public WithExcel, public testing::WithParamInterface<unsigned> {
 protected:
-    void SetUp() override { open(TEST_ADD_IN_XLL); }
+    void SetUp() override {
+        excel.reference_type = GetParam();
+        open(TEST_ADD_IN_XLL);
+    }
     void TearDown() override { EXPECT_TRUE(excel.screen_updating); }
 
     /// Starts from a sheet of these lines, and gives the result of the command on that key.
@@ -30,11 +34,12 @@ protected:
         return all;
     }
 };
+INSTANTIATE_TEST_SUITE_P(, Paste, testing::Values(xltypeRef, xltypeSRef));
 
-TEST_F(Paste, BasicPutsEachKindOfDefaultBelowTheCall) {
+TEST_P(Paste, BasicPutsEachKindOfDefaultBelowTheCall) {
     for (const std::string function : {"TEST.SUM", "TEST.SUM12"}) {
         ASSERT_EQ(press("^+B", "B2 = " + function + "\n select B2"), 1);
-        EXPECT_EQ(formula("B2"), '=' + function + "(R[1]C, R[2]C:R[2]C[2], R[3]C, R[4]C)");
+        EXPECT_EQ(formula("B2"), '=' + function + "(R[1]C, R[2]C:R[2]C[2], R[3]C, R[4]C, R[5]C:R[5]C[1])");
         EXPECT_EQ(at("B2"), Value(2.5 + 3 + std::numbers::pi));
         EXPECT_EQ(at("B4:D4"), constant("{1,2,3}"));
         EXPECT_EQ(formula("B5"), "=PI()");
@@ -43,7 +48,7 @@ TEST_F(Paste, BasicPutsEachKindOfDefaultBelowTheCall) {
     }
 }
 
-TEST_F(Paste, BasicClearsCellsWithoutADefaultAndPassesOverCommands) {
+TEST_P(Paste, BasicClearsCellsWithoutADefaultAndPassesOverCommands) {
     EXPECT_EQ(press("^+B", "A1 = TEST.ECHO\n A2:A3 = 7"), 1);
     EXPECT_EQ(host::to_text(at("A1:A3")), "{0;;7}");
 
@@ -54,22 +59,24 @@ TEST_F(Paste, BasicClearsCellsWithoutADefaultAndPassesOverCommands) {
     EXPECT_EQ(formula("A1"), "=ALERT.FILTER");
 }
 
-TEST_F(Paste, CreateLeavesANamedBlockFromEitherCell) {
+TEST_P(Paste, CreateLeavesANamedBlockFromEitherCell) {
     for (const std::string active : {"B2", "C2"}) {
         ASSERT_EQ(press("^+C", "B2 = \"run\"\n C2 = TEST.SUM(1, 2)\n select " + active), 1);
-        EXPECT_EQ(formula("C2"), "=TEST.SUM(run.plain, RANGE.GET(run.row), run._formula, run._word)");
-        EXPECT_EQ(at("B2:B6"), constant(R"({"run"; "plain"; "row"; "_formula"; "_word"})"));
-        EXPECT_EQ(names(), "run._formula=C5 run._word=C6 run.plain=C3 run.row=C4 ");
+        EXPECT_EQ(
+            formula("C2"),
+            "=TEST.SUM(run.plain, RANGE.GET(run.row), run._formula, run._word, RANGE.GET(run._column))");
+        EXPECT_EQ(at("B2:B7"), constant(R"({"run"; "plain"; "row"; "_formula"; "_word"; "_column"})"));
+        EXPECT_EQ(names(), "run._column=C7 run._formula=C5 run._word=C6 run.plain=C3 run.row=C4 ");
         EXPECT_EQ(at("C3"), Value(2.5));
         EXPECT_EQ(formula("C4"), "=RANGE.SET({1,2,3})");
         EXPECT_EQ(formula("C5"), "=PI()");
         EXPECT_EQ(cell("C4").style + ' ' + cell("C5").style, "Output Optional");
         EXPECT_TRUE(cell("B2").right_aligned && cell("B6").right_aligned && !cell("C6").right_aligned);
-        EXPECT_EQ(selection(), "B2:C7");
+        EXPECT_EQ(selection(), "B2:C8");
     }
 }
 
-TEST_F(Paste, CreateWithoutALabelUsesBareNames) {
+TEST_P(Paste, CreateWithoutALabelUsesBareNames) {
     ASSERT_EQ(press("^+C", "B1 = TEST.MIX"), 1);
     EXPECT_EQ(formula("B1"), "=TEST.MIX(h, b, j)");
     EXPECT_FALSE(cell("A1").right_aligned);
@@ -77,7 +84,7 @@ TEST_F(Paste, CreateWithoutALabelUsesBareNames) {
     EXPECT_EQ(at("B1"), Value(123));
 }
 
-TEST_F(Paste, AFailureIsReportedAndLeavesTheOldFormula) {
+TEST_P(Paste, AFailureIsReportedAndLeavesTheOldFormula) {
     const testing::Matcher<std::string> refused = "Error: Excel returned command failed",
                                         no_id = "Error: ZAM.PASTE.FUNCTION: register id not found";
     const auto check = [](const char* condition) { return Ensures("zam_paste_create", condition); };
@@ -109,7 +116,7 @@ TEST_F(Paste, AFailureIsReportedAndLeavesTheOldFormula) {
     }
 }
 
-TEST_F(Paste, ACallThatOutgrowsATextIsAFailure) {
+TEST_P(Paste, ACallThatOutgrowsATextIsAFailure) {
     open(TESVEL_XLL);
     const auto create = [this](std::size_t letters) {
         return press("^+C", "A1 = \"" + std::string(letters, 'x') + "\"\n B1 = VD.RngGaussian(0, 1)");
@@ -143,7 +150,7 @@ TEST_F(Paste, ACallThatOutgrowsATextIsAFailure) {
     EXPECT_EQ(formula("A1"), "=BLAS.ASUM");
 }
 
-TEST_F(Paste, TheScreenStaysStillWhileTheSheetChanges) {
+TEST_P(Paste, TheScreenStaysStillWhileTheSheetChanges) {
     excel.intercept = [this](int xlfn, auto) {
         EXPECT_FALSE((xlfn == xlcSelect || xlfn == xlcFormula) && excel.screen_updating);
         return std::nullopt;
@@ -152,7 +159,7 @@ TEST_F(Paste, TheScreenStaysStillWhileTheSheetChanges) {
     EXPECT_EQ(press("^+C", "B1 = TEST.MIX"), 1);
 }
 
-TEST_F(Paste, NothingIsThrownWhenEvenScreenUpdatingIsRefused) {
+TEST_P(Paste, NothingIsThrownWhenEvenScreenUpdatingIsRefused) {
     answer(xlfEcho, {xlretAbort});
     EXPECT_EQ(excel.press("^+B") + excel.press("^+C"), 0);
     EXPECT_EQ(alerts(), std::vector<std::string>(2, "Error: Excel returned macro halted"));
