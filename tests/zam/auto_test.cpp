@@ -100,11 +100,14 @@ TEST_F(LifeCycle, AutoFreeHandsExcelsMemoryBack) {
         lent.xltype |= xlbitXLFree;
         auto_free(&lent);
 
-        // With both bits, the memory is the add-in's. Excel would object to being handed it.
+        // With both bits, the memory is the add-in's.
         auto* own = new XOPER<X>(zam::text<X>("ours"));
         own->xltype |= xlbitXLFree | xlbitDLLFree;
+        int calls = 0;
+        excel.intercept = [&](int, auto) { return ++calls, std::nullopt; };
         auto_free(own);
-        EXPECT_THAT(excel.faults(), IsEmpty());
+        excel.intercept = nullptr;
+        EXPECT_EQ(calls, 0);
     };
     free_through(XLOPER{}, "xlAutoFree");
     free_through(XLOPER12{}, "xlAutoFree12");
