@@ -153,6 +153,16 @@ void spread(int n, int p, bool is_matrix) {
     check(result, peer_result);
 }
 
+/// What the machine alone charges for a block of the size of those copies. It differs widely between
+/// machines.
+double seconds_to_touch_new_memory() {
+    const auto touch = [] {
+        const auto block = std::make_unique_for_overwrite<volatile double[]>(million);
+        for (int i = 0; i < million; i += 512) block[i] = 0;
+    };
+    return seconds(touch, 21);
+}
+
 void choose_kernels(const std::string& name) {
     const auto all = mkl::supported_kernels();
     const auto found = std::ranges::find(all, name, &mkl::Kernels::name);
@@ -184,6 +194,8 @@ int main(int argc, char* argv[]) try {
         spread(20000, 50, is_matrix);
         spread(4096, 256, is_matrix);
     }
+    std::printf("\nTouching 8 MB of new memory, as each of the last four must, takes %.0f us.\n",
+                seconds_to_touch_new_memory() * 1e6);
 } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "bench: %s\n", e.what());
     return 1;
