@@ -17,13 +17,24 @@ protected:
 
 /// The one test that pins the add-in's records.
 TEST_F(Tesvel, RegistersItsRecordsInOrder) {
+    // clang-format off
     const std::vector<std::string> expected_records = {
-        "BLAS.ASUM BKJ MKL",       "BLAS.GEMV KKKB MKL",         "BLAS.GEMM KKKB MKL",
-        "VSL.SSCompute BKPP# MKL", "VSL.SSResult KBP MKL",       "constants MKL",
-        "VSL.Stream BPJ# MKL",     "VSL.StreamStateBrng JB MKL", "VD.RngGaussian KBHHBB! MKL",
-        "constants MKL",           "ENUM PPP Utility",           "ALERT.FILTER",
-        "ZAM.PASTE.BASIC",         "ZAM.PASTE.CREATE",
+        "BLAS.ASUM BKJ MKL",
+        "BLAS.GEMV KKKB MKL",
+        "BLAS.GEMM KKKB MKL",
+        "VSL.SSCompute BKPP# MKL",
+        "VSL.SSResult KBP MKL",
+        "constants MKL",
+        "VSL.Stream BPJ# MKL",
+        "VSL.StreamStateBrng JB MKL",
+        "VD.RngGaussian KBHHBB! MKL",
+        "constants MKL",
+        "ENUM PPP Utility",
+        "ALERT.FILTER",
+        "ZAM.PASTE.BASIC",
+        "ZAM.PASTE.CREATE",
     };
+    // clang-format on
 
     const auto& all = excel.registrations;
     std::vector<std::string> records;
