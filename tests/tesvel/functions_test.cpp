@@ -24,11 +24,11 @@ TEST_F(Tesvel, RegistersItsRecordsInOrder) {
         "BLAS.GEMM KKKB MKL",
         "VSL.SSCompute BKPP# MKL",
         "VSL.SSResult KBP MKL",
-        "constants MKL",
+        "14 constants",
         "VSL.Stream BPJ# MKL",
         "VSL.StreamStateBrng JB MKL",
         "VD.RngGaussian KBHHBB! MKL",
-        "constants MKL",
+        "75 constants",
         "ENUM PPP Utility",
         "ALERT.FILTER",
         "ZAM.PASTE.BASIC",
@@ -39,15 +39,20 @@ TEST_F(Tesvel, RegistersItsRecordsInOrder) {
     const auto& all = excel.registrations;
     std::vector<std::string> records;
     std::vector<double> values;
+    int constants_in_a_row = 0;
     for (const host::Registration& record : all) {
         const std::string category = host::to_text(record.arguments[zam::arg::category]);
         if (!record.name.starts_with("VSL_")) {
-            records.push_back(record.name +
-                              (record.is_command ? "" : ' ' + record.type_text + ' ' + category));
+            if (constants_in_a_row > 0)
+                records.push_back(std::to_string(std::exchange(constants_in_a_row, 0)) + " constants");
+            records.push_back(record.name);
+            for (const std::string& text : {record.type_text, category}) {
+                if (!text.empty()) records.back() += ' ' + text;
+            }
             continue;
         }
-        if (records.empty() || records.back() != "constants " + category)
-            records.push_back("constants " + category);
+        ++constants_in_a_row;
+        EXPECT_EQ(category, "MKL") << record.name;
         values.push_back(std::get<double>(evaluate(record.name + "()")));
         EXPECT_EQ(record.procedure, "_zam_" + record.name + "@0");
         const std::string help = host::to_text(record.arguments[zam::arg::function_help]);
