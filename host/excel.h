@@ -134,8 +134,8 @@ private:
     std::optional<Area> caller_;
     Loans loans_;
     std::vector<std::string> faults_;
-    std::exception_ptr
-        failure_;  ///< Our own, in a callback. It is thrown again once the add-in has returned.
+    /// Our own, in a callback. It is thrown again once the add-in has returned.
+    std::exception_ptr failure_;
 };
 
 }  // namespace host

@@ -90,10 +90,9 @@ Moments moments_of(const double* x, Index count, const double* given_mean) {
     const double mean = given_mean ? *given_mean * scale : quotient(kernels()->long_sum(x, count, scale), n);
     const PowerSums raw = kernels()->power_sums(x, count, scale, 0);
     const PowerSums s = kernels()->power_sums(x, count, scale, mean);
+    if (given_mean) return {unit, raw, s, mean, 0};
 
     const double d = s[0] / n;
-    if (given_mean || !std::isfinite(d)) return {unit, raw, s, mean, 0};
-
     const PowerSums central = {0, std::max(s[1] - d * s[0], 0.0), s[2] - d * (3 * s[1] - 2 * d * s[0]),
                                std::max(s[3] - d * (4 * s[2] - d * (6 * s[1] - 3 * d * s[0])), 0.0)};
     return {unit, raw, central, mean, d};
